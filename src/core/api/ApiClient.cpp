@@ -1,0 +1,393 @@
+#include "core/api/ApiClient.h"
+
+#include "core/api/RenewalClient.h"
+#include "core/api/RequestSigner.h"
+#include "core/session/SessionStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+
+namespace qelora {
+
+namespace {
+
+bool isUnsignedMethod(const QByteArray &method)
+{
+    return method == "GET" || method == "HEAD" || method == "OPTIONS";
+}
+
+QByteArray quotedHeaderValue(const QString &text)
+{
+    QByteArray value = text.toUtf8();
+    value.replace('\\', "\\\\").replace('"', "\\\"").replace('\r', "").replace('\n', "");
+    return '"' + value + '"';
+}
+
+HttpFailureKind kindOfNetworkError(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return HttpFailureKind::Connection;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return HttpFailureKind::ConnectTimeout;
+    case QNetworkReply::OperationCanceledError:
+        return HttpFailureKind::Cancelled;
+    default:
+        return HttpFailureKind::Unknown;
+    }
+}
+
+} // namespace
+
+PreparedRequest prepareRequest(const QByteArray &method, QNetworkRequest request, const RequestBody &body,
+                               const std::optional<QString> &accessToken, QByteArrayView signingKey,
+                               qint64 nowMsecs)
+{
+    PreparedRequest prepared;
+    const bool multipart = std::holds_alternative<MultipartForm>(body);
+    const bool hasBody = !std::holds_alternative<std::monostate>(body);
+    if (const auto *jsonBody = std::get_if<json::Json>(&body))
+        prepared.body = QByteArray::fromStdString(jsonBody->dump());
+
+    if (method != "GET" && hasBody && !multipart)
+        request.setRawHeader("Content-Type", "application/json");
+    if (accessToken && !accessToken->isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + accessToken->toUtf8());
+    if (!isUnsignedMethod(method)) {
+        if (multipart)
+            request.setRawHeader("X-Is-Multipart", "true");
+        request.setRawHeader("X-Timestamp", QByteArray::number(nowMsecs));
+        request.setRawHeader("X-Request-Signature", requestSignature(signingKey, nowMsecs, prepared.body));
+    }
+    prepared.request = std::move(request);
+    return prepared;
+}
+
+QUrl resolveRequestUrl(const QUrl &baseUrl, const QString &path, const QueryItems &query)
+{
+    QUrl url = baseUrl.resolved(QUrl(path));
+    if (!query.isEmpty()) {
+        QByteArray encoded;
+        for (const auto &[key, value] : query) {
+            if (!encoded.isEmpty())
+                encoded.append('&');
+            encoded.append(QUrl::toPercentEncoding(key));
+            encoded.append('=');
+            encoded.append(QUrl::toPercentEncoding(value));
+        }
+        url.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
+    }
+    return url;
+}
+
+std::variant<ApiResponse, Failure> readReply(QNetworkReply *reply, std::optional<HttpFailureKind> abortKind)
+{
+    if (abortKind)
+        return Failure{HttpFailure{*abortKind, reply->errorString(), std::nullopt}};
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        const HttpFailureKind kind = kindOfNetworkError(reply->error());
+        return Failure{HttpFailure{kind, reply->errorString(), std::nullopt}};
+    }
+    ApiResponse response;
+    response.status = status.toInt();
+    response.body = reply->readAll();
+    const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray().toLower();
+    if (contentType.contains("json")) {
+        response.json = json::Json::parse(response.body.cbegin(), response.body.cend(), nullptr, false);
+        response.isJson = !response.json.is_discarded();
+        if (!response.isJson)
+            response.json = nullptr;
+    }
+    if (response.status >= 200 && response.status <= 299)
+        return response;
+    return Failure{HttpFailure{HttpFailureKind::BadResponse, reply->errorString(), std::move(response)}};
+}
+
+ApiClient::ApiClient(QNetworkAccessManager *network, ApiConfig config, SessionStore *session, const Clock *clock,
+                     QObject *parent)
+    : QObject(parent), m_network(network), m_config(std::move(config)), m_session(session), m_clock(clock)
+{
+}
+
+ApiCall *ApiClient::get(const QString &path, const QueryItems &query)
+{
+    return send("GET", path, query, {});
+}
+
+ApiCall *ApiClient::post(const QString &path, const RequestBody &body)
+{
+    return send("POST", path, {}, body);
+}
+
+ApiCall *ApiClient::patch(const QString &path, const RequestBody &body)
+{
+    return send("PATCH", path, {}, body);
+}
+
+ApiCall *ApiClient::send(const QByteArray &method, const QString &path, const QueryItems &query,
+                         const RequestBody &body)
+{
+    auto *call = new ApiCall(this);
+    call->m_method = method;
+    call->m_path = path;
+    call->m_query = query;
+    call->m_body = body;
+    startAttempt(call);
+    return call;
+}
+
+void ApiClient::startAttempt(ApiCall *call)
+{
+    if (!m_config.baseUrl.isValid()) {
+        finishLater(call, HttpFailure{HttpFailureKind::Connection, QStringLiteral("no usable base URL"), {}});
+        return;
+    }
+    QNetworkRequest request(resolveRequestUrl(m_config.baseUrl, call->m_path, call->m_query));
+    request.setSslConfiguration(m_config.tls);
+    request.setRawHeader("Accept", "application/json");
+    PreparedRequest prepared = prepareRequest(call->m_method, std::move(request), call->m_body,
+                                              m_session->accessToken(), m_config.signingKey,
+                                              m_clock->nowMsecsSinceEpoch());
+    QString error;
+    QNetworkReply *reply = sendPrepared(call, std::move(prepared), &error);
+    if (!reply) {
+        finishLater(call, OtherFailure{error});
+        return;
+    }
+    call->m_reply = reply;
+    call->m_abortKind.reset();
+    watchTimeLimits(call, reply);
+    connect(reply, &QNetworkReply::finished, call, [this, call, reply] { attemptFinished(call, reply); });
+}
+
+QNetworkReply *ApiClient::sendPrepared(ApiCall *call, PreparedRequest prepared, QString *error)
+{
+    const QByteArray &method = call->m_method;
+    if (method == "GET")
+        return m_network->get(prepared.request);
+    const auto *form = std::get_if<MultipartForm>(&call->m_body);
+    if (!form) {
+        if (std::holds_alternative<std::monostate>(call->m_body))
+            return m_network->sendCustomRequest(prepared.request, method);
+        return m_network->sendCustomRequest(prepared.request, method, prepared.body);
+    }
+    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto &[name, value] : form->fields) {
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition", "form-data; name=" + quotedHeaderValue(name));
+        part.setBody(value.toUtf8());
+        multipart->append(part);
+    }
+    for (const FilePart &file : form->files) {
+        auto *device = new QFile(file.path, multipart);
+        if (!device->open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("تعذر قراءة الملف: %1").arg(QFileInfo(file.path).fileName());
+            delete multipart;
+            return nullptr;
+        }
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition", "form-data; name=" + quotedHeaderValue(file.field)
+                                                     + "; filename=" + quotedHeaderValue(QFileInfo(file.path).fileName()));
+        part.setRawHeader("Content-Type", "application/octet-stream");
+        part.setBodyDevice(device);
+        multipart->append(part);
+    }
+    QNetworkReply *reply = m_network->sendCustomRequest(prepared.request, method, multipart);
+    multipart->setParent(reply);
+    return reply;
+}
+
+void ApiClient::watchTimeLimits(ApiCall *call, QNetworkReply *reply)
+{
+    // Qt has only an inactivity limit that also covers connecting, so both
+    // limits are timed here: the connect timer stops at the first sign of a
+    // connection; from then on the receive timer restarts on every activity.
+    auto *connectTimer = new QTimer(reply);
+    auto *receiveTimer = new QTimer(reply);
+    connectTimer->setSingleShot(true);
+    receiveTimer->setSingleShot(true);
+    const auto connected = [connectTimer, receiveTimer, limit = m_config.receiveTimeout] {
+        if (connectTimer->isActive()) {
+            connectTimer->stop();
+            receiveTimer->start(limit);
+        }
+    };
+    const auto activity = [connected, receiveTimer, limit = m_config.receiveTimeout] {
+        connected();
+        if (receiveTimer->isActive())
+            receiveTimer->start(limit);
+    };
+    const auto expire = [call, reply](HttpFailureKind kind) {
+        return [call, reply, kind] {
+            call->m_abortKind = kind;
+            reply->abort();
+        };
+    };
+    connect(connectTimer, &QTimer::timeout, reply, expire(HttpFailureKind::ConnectTimeout));
+    connect(receiveTimer, &QTimer::timeout, reply, expire(HttpFailureKind::ReceiveTimeout));
+    connect(reply, &QNetworkReply::encrypted, reply, connected);
+    connect(reply, &QNetworkReply::requestSent, reply, connected);
+    connect(reply, &QNetworkReply::uploadProgress, reply, activity);
+    connect(reply, &QNetworkReply::downloadProgress, reply, activity);
+    connect(reply, &QNetworkReply::metaDataChanged, reply, activity);
+    connect(reply, &QNetworkReply::readyRead, reply, activity);
+    connectTimer->start(m_config.connectTimeout);
+}
+
+void ApiClient::attemptFinished(ApiCall *call, QNetworkReply *reply)
+{
+    reply->deleteLater();
+    call->m_reply = nullptr;
+    auto result = readReply(reply, call->m_abortKind);
+    if (std::holds_alternative<ApiResponse>(result)) {
+        finish(call, std::move(result));
+        return;
+    }
+    recoverUnauthorized(call, std::get<Failure>(std::move(result)));
+}
+
+void ApiClient::recoverUnauthorized(ApiCall *call, Failure failure)
+{
+    const auto *http = std::get_if<HttpFailure>(&failure);
+    const bool unauthorized = http && http->response && http->response->status == 401;
+    if (call->m_isRepeat) {
+        // The repeat after a renewal. Refused again: the session is not usable.
+        // Any other failure is the call's own and passes on as it is.
+        if (unauthorized) {
+            failAndClearSession(call);
+            return;
+        }
+        finish(call, std::move(failure));
+        return;
+    }
+    if (!unauthorized || call->m_path.contains(QLatin1String("token/refresh"))) {
+        finish(call, std::move(failure));
+        return;
+    }
+    call->m_firstFailure = failure;
+    QPointer<ApiCall> guard(call);
+    m_session->readRefreshToken([this, guard](StoreRead stored) {
+        if (!guard || guard->m_finished)
+            return;
+        if (!stored.ok() || !stored.value || stored.value->isEmpty()) {
+            finish(guard, *guard->m_firstFailure);
+            return;
+        }
+        renewAccessToken(guard, *stored.value);
+    });
+}
+
+void ApiClient::renewAccessToken(ApiCall *call, const QString &refreshToken)
+{
+    const RenewalClient renewal(m_network, m_config.baseUrl, m_config.tls);
+    renewal.renew(refreshToken, call, [this, call, refreshToken](std::variant<ApiResponse, Failure> result) {
+        if (call->m_finished)
+            return;
+        const auto *response = std::get_if<ApiResponse>(&result);
+        if (!response) {
+            failAndClearSession(call);
+            return;
+        }
+        const std::optional<QString> access =
+            response->status == 200 ? RenewalClient::accessTokenOf(response->json) : std::nullopt;
+        if (!access) {
+            finish(call, *call->m_firstFailure); // the stored session stays
+            return;
+        }
+        saveRenewedSession(call, *access, refreshToken);
+    });
+}
+
+void ApiClient::saveRenewedSession(ApiCall *call, const QString &access, const QString &refresh)
+{
+    // The identity values are read one after the other, then saved with the
+    // new token; any store error ends the renewal like a refused one.
+    struct Identity
+    {
+        QString userId, fullName, phone;
+    };
+    auto identity = std::make_shared<Identity>();
+    QPointer<ApiCall> guard(call);
+    auto failed = [this, guard] {
+        if (guard && !guard->m_finished)
+            failAndClearSession(guard);
+    };
+    auto save = [this, guard, identity, access, refresh, failed] {
+        m_session->saveSession(access, identity->fullName, identity->phone, refresh, identity->userId,
+                               [this, guard, failed](QString error) {
+                                   if (!guard || guard->m_finished)
+                                       return;
+                                   if (!error.isEmpty()) {
+                                       failed();
+                                       return;
+                                   }
+                                   guard->m_isRepeat = true;
+                                   startAttempt(guard);
+                               });
+    };
+    m_session->readUserId([this, guard, identity, save, failed](StoreRead id) {
+        if (!guard || guard->m_finished)
+            return;
+        if (!id.ok())
+            return failed();
+        identity->userId = id.value.value_or(QString());
+        m_session->readFullName([this, guard, identity, save, failed](StoreRead name) {
+            if (!guard || guard->m_finished)
+                return;
+            if (!name.ok())
+                return failed();
+            identity->fullName = name.value.value_or(QString());
+            m_session->readPhone([guard, identity, save, failed](StoreRead phone) {
+                if (!guard || guard->m_finished)
+                    return;
+                if (!phone.ok())
+                    return failed();
+                identity->phone = phone.value.value_or(QString());
+                save();
+            });
+        });
+    });
+}
+
+void ApiClient::failAndClearSession(ApiCall *call)
+{
+    QPointer<ApiCall> guard(call);
+    m_session->clearSession([this, guard](QString) {
+        if (guard && !guard->m_finished)
+            finish(guard, *guard->m_firstFailure);
+    });
+}
+
+void ApiClient::finish(ApiCall *call, std::variant<ApiResponse, Failure> result)
+{
+    if (call->m_finished)
+        return;
+    call->m_finished = true;
+    if (auto *response = std::get_if<ApiResponse>(&result))
+        call->m_result = std::move(*response);
+    else
+        call->m_result = std::get<Failure>(std::move(result));
+    emit call->finished();
+    call->deleteLater();
+}
+
+void ApiClient::finishLater(ApiCall *call, Failure failure)
+{
+    QTimer::singleShot(0, call, [this, call, failure = std::move(failure)] { finish(call, failure); });
+}
+
+} // namespace qelora

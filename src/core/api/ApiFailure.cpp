@@ -1,0 +1,85 @@
+#include "core/api/ApiFailure.h"
+
+namespace qelora {
+
+namespace {
+const json::Json &nullJson()
+{
+    static const json::Json value;
+    return value;
+}
+
+std::optional<QString> keyText(const json::Json &object, std::string_view key)
+{
+    if (!object.is_object())
+        return std::nullopt;
+    const auto it = object.find(key);
+    if (it == object.end())
+        return std::nullopt;
+    return json::textForm(*it);
+}
+} // namespace
+
+bool ApiResponse::isSuccessEnvelope() const
+{
+    if (!json.is_object())
+        return false;
+    const auto it = json.find("status");
+    return it != json.end() && it->is_string() && it->get_ref<const std::string &>() == "success";
+}
+
+const json::Json &ApiResponse::data() const
+{
+    if (!json.is_object())
+        return nullJson();
+    const auto it = json.find("data");
+    return it == json.end() ? nullJson() : *it;
+}
+
+std::optional<QString> ApiResponse::message() const
+{
+    return keyText(json, "message");
+}
+
+ApiFailure ApiFailure::fromEnvelope(const ApiResponse &response, const QString &defaultText)
+{
+    return fromEnvelope(response.json, defaultText);
+}
+
+ApiFailure ApiFailure::fromEnvelope(const json::Json &envelope, const QString &defaultText)
+{
+    return ApiFailure{keyText(envelope, "message").value_or(defaultText)};
+}
+
+QString describeFailure(const Failure &failure)
+{
+    using namespace failure_texts;
+    if (const auto *http = std::get_if<HttpFailure>(&failure)) {
+        const QString own = http->message.toLower();
+        if (http->kind == HttpFailureKind::Connection || own.contains(QLatin1String("xmlhttprequest"))
+            || own.contains(QLatin1String("cors")))
+            return cannotReachServer;
+        if (http->kind == HttpFailureKind::ConnectTimeout || http->kind == HttpFailureKind::ReceiveTimeout)
+            return timedOut;
+        if (http->response && http->response->json.is_object()) {
+            if (const auto message = keyText(http->response->json, "message"))
+                return *message;
+            if (const auto detail = keyText(http->response->json, "detail"))
+                return *detail;
+        }
+        return serverError;
+    }
+    if (std::holds_alternative<SocketFailure>(failure))
+        return noInternet;
+    const QString text = std::visit(
+        [](const auto &f) -> QString {
+            if constexpr (std::is_same_v<std::decay_t<decltype(f)>, HttpFailure>)
+                return {};
+            else
+                return f.message;
+        },
+        failure);
+    return QString(text).remove(QStringLiteral("Exception: ")).trimmed();
+}
+
+} // namespace qelora

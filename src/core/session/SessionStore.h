@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/session/SecureStoreBackend.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace qelora {
+
+// The five values of the platform session kept on the machine, and the access
+// token held in memory for the request pipeline.
+class SessionStore : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString accessTokenKey = QStringLiteral("qelora_access_token");
+    static inline const QString refreshTokenKey = QStringLiteral("qelora_refresh_token");
+    static inline const QString userIdKey = QStringLiteral("qelora_user_id");
+    static inline const QString fullNameKey = QStringLiteral("qelora_full_name");
+    static inline const QString phoneKey = QStringLiteral("qelora_phone");
+    static QStringList allKeys();
+
+    using Done = SecureStoreBackend::Done;
+    using ReadDone = SecureStoreBackend::ReadDone;
+
+    explicit SessionStore(SecureStoreBackend *backend, QObject *parent = nullptr);
+
+    std::optional<QString> accessToken() const { return m_accessToken; }
+    bool isSignedIn() const { return m_accessToken && !m_accessToken->isEmpty(); }
+
+    // accessToken := the stored access token (absent when not stored). On a
+    // store error the token stays absent and the error is passed on.
+    void loadAccessToken(Done done = {});
+    // Sets the in-memory token at once, then writes the five keys one after
+    // the other, each awaited. Stops at the first failed write.
+    void saveSession(const QString &access, const QString &fullName, const QString &phone,
+                     const QString &refresh, const QString &userId, Done done = {});
+    // Forgets the in-memory token, then deletes the five keys.
+    void clearSession(Done done = {});
+
+    void readRefreshToken(ReadDone done) { m_backend->read(refreshTokenKey, std::move(done)); }
+    void readUserId(ReadDone done) { m_backend->read(userIdKey, std::move(done)); }
+    void readFullName(ReadDone done) { m_backend->read(fullNameKey, std::move(done)); }
+    void readPhone(ReadDone done) { m_backend->read(phoneKey, std::move(done)); }
+
+signals:
+    void accessTokenChanged();
+
+private:
+    void setAccessToken(std::optional<QString> token);
+    void writeFrom(QList<std::pair<QString, QString>> pending, Done done);
+
+    SecureStoreBackend *m_backend;
+    std::optional<QString> m_accessToken;
+};
+
+} // namespace qelora
