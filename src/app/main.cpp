@@ -1,4 +1,5 @@
 #include "app/ErrorHook.h"
+#include "core/session/AuthService.h"
 #include "core/session/KeychainSecureStore.h"
 #include "core/session/SessionStore.h"
 #include "core/state/StateContainer.h"
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QTimer>
 #include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -81,5 +83,13 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Qelora/app/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+
+    // --self-test: load every screen of the root, let the stored session be
+    // checked, and quit. Used by the tests and the start-up probes.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--self-test"))) {
+        QObject::connect(state.auth(), &qelora::AuthService::sessionChecked, &app,
+                         [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+        QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(2); });
+    }
     return app.exec();
 }

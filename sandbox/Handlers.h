@@ -1,0 +1,13 @@
+#pragma once
+
+namespace qelora::sandbox {
+
+class Router;
+
+// Each area of the API adds its routes here.
+void registerAuthHandlers(Router &router);
+void registerProfileHandlers(Router &router);
+void registerPublicHandlers(Router &router);
+void registerAdminHandlers(Router &router);
+
+}  // namespace qelora::sandbox

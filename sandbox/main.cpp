@@ -1,0 +1,106 @@
+// qelora-sandbox: the platform server for development and tests.
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include <pthread.h>
+
+#include "Auth.h"
+#include "Branding.h"
+#include "Db.h"
+#include "Faults.h"
+#include "MediaStore.h"
+#include "Options.h"
+#include "RequestLog.h"
+#include "Schema.h"
+#include "Seed.h"
+#include "Server.h"
+#include "Services.h"
+#include "Users.h"
+
+using namespace qelora::sandbox;
+
+namespace {
+
+// SIGTERM and SIGINT are blocked in every thread and taken by this one, which
+// stops the server from ordinary code rather than from a signal handler.
+std::thread watchSignals(const sigset_t &signals, Server &server) {
+  return std::thread([signals, &server] {
+    int signal = 0;
+    sigwait(&signals, &signal);
+    server.stop();
+  });
+}
+
+int serve(const Options &options) {
+  std::filesystem::create_directories(options.dataDir);
+  Db db(options.dataDir / "sandbox.db");
+  createSchema(db);
+  Users users(db);
+  if (options.seed)
+    seedDemoData(db, users);
+
+  Auth auth(db, options.accessTtl, options.refreshTtl);
+  Faults faults;
+  if (!options.initialFault.empty()) {
+    std::string error;
+    const auto json = parseJson(options.initialFault);
+    auto fault = json ? Fault::fromJson(*json, error) : std::nullopt;
+    if (!fault) {
+      std::cerr << "qelora-sandbox: --fault: " << (json ? error : "not valid JSON") << '\n';
+      return 2;
+    }
+    faults.set(std::move(*fault));
+  }
+  RequestLog requests;
+  Branding branding;
+  MediaStore media(options.dataDir / "media");
+  Services services{
+      options, db, users, auth, faults, requests, branding, media, SignatureCheck(options.signingKey)};
+
+  Server server(services);
+  std::string error;
+  const int port = server.bind(options.port, error);
+  if (port < 0) {
+    std::cerr << "qelora-sandbox: " << error << '\n';
+    return 1;
+  }
+
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // inherited by the server's threads
+  std::thread watcher = watchSignals(signals, server);
+
+  std::cout << "listening on https://127.0.0.1:" << port << "/" << std::endl;
+  const bool ok = server.run();
+
+  if (!ok) {
+    // Stopped by an error rather than a signal: wake the watcher up.
+    server.stop();
+    pthread_kill(watcher.native_handle(), SIGTERM);
+  }
+  watcher.join();
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::signal(SIGPIPE, SIG_IGN);  // a client that goes away must not end the server
+
+  std::string error;
+  const auto options = parseOptions(argc, argv, error);
+  if (!options) {
+    std::cerr << "qelora-sandbox: " << error << '\n' << usageText();
+    return 2;
+  }
+  try {
+    return serve(*options);
+  } catch (const std::exception &e) {
+    std::cerr << "qelora-sandbox: " << e.what() << '\n';
+    return 1;
+  }
+}
