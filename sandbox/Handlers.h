@@ -9,5 +9,8 @@ void registerAuthHandlers(Router &router);
 void registerProfileHandlers(Router &router);
 void registerPublicHandlers(Router &router);
 void registerAdminHandlers(Router &router);
+// The Google sign-in provider and its admin switch (OAuthHandlers.cpp).
+void registerOAuthHandlers(Router &router);
+void registerOAuthAdminHandlers(Router &router);
 
 }  // namespace qelora::sandbox

@@ -22,7 +22,8 @@ std::optional<long long> parseInteger(std::string_view text, long long min, long
 
 std::string usageText() {
   return "usage: qelora-sandbox --signing-key KEY [--port N] [--data-dir DIR] [--cert-dir DIR]\n"
-         "                      [--access-ttl SECONDS] [--refresh-ttl SECONDS] [--seed] [--fault JSON]\n";
+         "                      [--access-ttl SECONDS] [--refresh-ttl SECONDS] [--seed] [--fault JSON]\n"
+         "                      [--google-client-id ID]\n";
 }
 
 std::optional<Options> parseOptions(int argc, char **argv, std::string &error) {
@@ -68,6 +69,12 @@ std::optional<Options> parseOptions(int argc, char **argv, std::string &error) {
       haveKey = true;
     } else if (arg == "--fault") {
       options.initialFault = value;
+    } else if (arg == "--google-client-id") {
+      if (value.empty()) {
+        error = "--google-client-id expects a client identifier";
+        return std::nullopt;
+      }
+      options.googleClientId = value;
     } else {
       error = "unknown option " + std::string(arg);
       return std::nullopt;

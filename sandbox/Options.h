@@ -17,6 +17,7 @@ struct Options {
   std::string signingKey;
   bool seed = false;
   std::string initialFault;  // JSON text, empty when none
+  std::string googleClientId = "qelora-desktop-dev.apps.sandbox";  // the OAuth client of the Google sign-in
 };
 
 // Reads argv; on a bad command line returns nothing and sets `error`.

@@ -31,6 +31,12 @@ CREATE TABLE IF NOT EXISTS tokens (
   expires_at INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS tokens_expiry ON tokens(expires_at);
+
+-- Google accounts linked to patients, by the ID token's subject.
+CREATE TABLE IF NOT EXISTS google_accounts (
+  subject TEXT PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE
+);
 )sql");
 }
 

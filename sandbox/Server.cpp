@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include <iostream>
+#include <thread>
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -38,6 +39,8 @@ Server::Server(Services &services) : m_services(services) {
   registerProfileHandlers(m_api);
   registerPublicHandlers(m_api);
   registerAdminHandlers(m_admin);
+  registerOAuthHandlers(m_api);
+  registerOAuthAdminHandlers(m_admin);
 }
 
 Server::~Server() = default;
@@ -93,8 +96,13 @@ void Server::stop() {
     m_stopping = true;
   }
   m_stopSignal.notify_all();
-  if (m_http)
-    m_http->stop();
+  if (!m_http)
+    return;
+  // A stop that comes before the listener has started would be lost: wait
+  // (briefly) until it runs, then stop it.
+  for (int i = 0; i < 400 && !m_http->is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  m_http->stop();
 }
 
 void Server::pause(std::chrono::milliseconds duration) {

@@ -12,6 +12,7 @@ class Faults;
 class RequestLog;
 class Branding;
 class MediaStore;
+class OAuthProvider;
 
 // The server's shared parts, handed to every handler.
 struct Services {
@@ -24,6 +25,7 @@ struct Services {
   Branding &branding;
   MediaStore &media;
   SignatureCheck signature;
+  OAuthProvider &oauth;
 };
 
 }  // namespace qelora::sandbox

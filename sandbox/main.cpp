@@ -11,6 +11,7 @@
 #include "Db.h"
 #include "Faults.h"
 #include "MediaStore.h"
+#include "OAuthProvider.h"
 #include "Options.h"
 #include "RequestLog.h"
 #include "Schema.h"
@@ -56,8 +57,9 @@ int serve(const Options &options) {
   RequestLog requests;
   Branding branding;
   MediaStore media(options.dataDir / "media");
+  OAuthProvider oauth(options.googleClientId);
   Services services{
-      options, db, users, auth, faults, requests, branding, media, SignatureCheck(options.signingKey)};
+      options, db, users, auth, faults, requests, branding, media, SignatureCheck(options.signingKey), oauth};
 
   Server server(services);
   std::string error;

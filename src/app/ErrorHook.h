@@ -3,6 +3,7 @@
 #include <QString>
 
 class QQmlEngine;
+class QQmlError;
 
 namespace qelora {
 
@@ -16,7 +17,10 @@ QString toolkitErrorLine(const QString &error);
 // standard way, then followed by one line naming it a global toolkit error.
 void installErrorHook();
 
-// Does the same for the warnings of a QML engine (binding, type and layout errors).
+// Does the same for the warnings of a QML engine (binding, type and layout
+// errors). Failed network images, which fall back to their placeholder, are
+// not reported.
 void watchQmlEngine(QQmlEngine &engine);
+bool isHandledImageFailure(const QQmlError &warning);
 
 } // namespace qelora

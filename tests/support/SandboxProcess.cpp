@@ -255,4 +255,9 @@ bool SandboxProcess::setBranding(const nlohmann::ordered_json &body)
     return isSuccess(admin("POST", QStringLiteral("__admin/branding"), body));
 }
 
+bool SandboxProcess::setOAuth(const nlohmann::ordered_json &overrides)
+{
+    return isSuccess(admin("POST", QStringLiteral("__admin/oauth"), overrides));
+}
+
 } // namespace qelora::test

@@ -56,6 +56,8 @@ public:
     nlohmann::ordered_json requests(); // the request log, a JSON list
     bool clearRequests();
     bool setBranding(const nlohmann::ordered_json &body);
+    // The Google provider's test overrides (POST /__admin/oauth); {} restores it.
+    bool setOAuth(const nlohmann::ordered_json &overrides);
 
     // Signs a patient in through POST api/token/ (signed with signingKey()) and
     // returns the reply's "data": {"access", "refresh", "user_profile"}; null

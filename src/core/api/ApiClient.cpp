@@ -1,6 +1,7 @@
 #include "core/api/ApiClient.h"
 
 #include "core/api/RenewalClient.h"
+#include "core/api/ReplyTimeLimits.h"
 #include "core/api/RequestSigner.h"
 #include "core/session/SessionStore.h"
 
@@ -213,39 +214,8 @@ QNetworkReply *ApiClient::sendPrepared(ApiCall *call, PreparedRequest prepared, 
 
 void ApiClient::watchTimeLimits(ApiCall *call, QNetworkReply *reply)
 {
-    // Qt has only an inactivity limit that also covers connecting, so both
-    // limits are timed here: the connect timer stops at the first sign of a
-    // connection; from then on the receive timer restarts on every activity.
-    auto *connectTimer = new QTimer(reply);
-    auto *receiveTimer = new QTimer(reply);
-    connectTimer->setSingleShot(true);
-    receiveTimer->setSingleShot(true);
-    const auto connected = [connectTimer, receiveTimer, limit = m_config.receiveTimeout] {
-        if (connectTimer->isActive()) {
-            connectTimer->stop();
-            receiveTimer->start(limit);
-        }
-    };
-    const auto activity = [connected, receiveTimer, limit = m_config.receiveTimeout] {
-        connected();
-        if (receiveTimer->isActive())
-            receiveTimer->start(limit);
-    };
-    const auto expire = [call, reply](HttpFailureKind kind) {
-        return [call, reply, kind] {
-            call->m_abortKind = kind;
-            reply->abort();
-        };
-    };
-    connect(connectTimer, &QTimer::timeout, reply, expire(HttpFailureKind::ConnectTimeout));
-    connect(receiveTimer, &QTimer::timeout, reply, expire(HttpFailureKind::ReceiveTimeout));
-    connect(reply, &QNetworkReply::encrypted, reply, connected);
-    connect(reply, &QNetworkReply::requestSent, reply, connected);
-    connect(reply, &QNetworkReply::uploadProgress, reply, activity);
-    connect(reply, &QNetworkReply::downloadProgress, reply, activity);
-    connect(reply, &QNetworkReply::metaDataChanged, reply, activity);
-    connect(reply, &QNetworkReply::readyRead, reply, activity);
-    connectTimer->start(m_config.connectTimeout);
+    watchReplyTimeLimits(reply, m_config.connectTimeout, m_config.receiveTimeout,
+                         [call](HttpFailureKind kind) { call->m_abortKind = kind; });
 }
 
 void ApiClient::attemptFinished(ApiCall *call, QNetworkReply *reply)

@@ -1,15 +1,209 @@
 #include "core/session/AuthService.h"
 
 #include "core/api/ApiClient.h"
+#include "core/session/GoogleAccountClient.h"
+#include "core/session/PhoneRules.h"
 #include "core/session/SessionStore.h"
 
 #include <QPointer>
 
 namespace qelora {
 
-AuthService::AuthService(ApiClient *api, SessionStore *session, QObject *parent)
-    : AuthStateHolder(parent), m_api(api), m_session(session)
+namespace {
+
+const QString loginDefault = QStringLiteral("بيانات الدخول غير صحيحة");
+const QString registrationDefault = QStringLiteral("تعذر إتمام تسجيل الحساب");
+const QString googleServerDefault = QStringLiteral("فشلت عملية المصادقة بواسطة Google لدى الخادم");
+const QString googleNoToken = QStringLiteral("فشل الحصول على رمز المصادقة من Google.");
+const QString googleDefault = QStringLiteral("خطأ في الدخول بواسطة Google.");
+const QString googleConfiguration =
+    QStringLiteral("خطأ أمان البصمة (ApiException 10): يرجى تسجيل بصمة SHA-1 للـ Keystore في Firebase Console.");
+const QString sessionNotSaved = QStringLiteral("تعذر حفظ الجلسة على هذا الجهاز.");
+
+} // namespace
+
+AuthService::AuthService(ApiClient *api, SessionStore *session, GoogleAccountClient *google, QObject *parent)
+    : AuthStateHolder(parent), m_api(api), m_session(session), m_google(google)
 {
+}
+
+void AuthService::begin()
+{
+    update({.isLoading = true, .clearMessages = true});
+}
+
+void AuthService::fail(const Failure &failure, const Done &done)
+{
+    update({.isLoading = false, .errorMessage = describeFailure(failure)});
+    if (done)
+        done(false);
+}
+
+void AuthService::login(const QString &phone, const QString &password, Done done)
+{
+    begin();
+    const QString username = normalizePhone(phone.trimmed());
+    const json::Json body = {{"username", username.toStdString()}, {"password", password.toStdString()}};
+    QPointer<AuthService> self(this);
+    m_api->post(QStringLiteral("api/token/"), body)->onFinished(this, [self, username, done](const ApiCall &call) {
+        self->completeSignIn(call, loginDefault, username, done);
+    });
+}
+
+void AuthService::completeSignIn(const ApiCall &call, const QString &defaultMessage, const QString &fallbackPhone,
+                                 const Done &done)
+{
+    if (!call.succeeded())
+        return fail(call.failure(), done);
+    const ApiResponse &reply = call.response();
+    if (!reply.isSuccessEnvelope())
+        return fail(ApiFailure::fromEnvelope(reply, defaultMessage), done);
+    const json::Json &data = reply.data();
+    const json::ObjectReader reader(data);
+    const auto access = reader.optText("access");
+    const auto refresh = reader.optText("refresh");
+    if (!reader.ok() || !access || !refresh)
+        return fail(OtherFailure{failure_texts::serverError}, done);
+    static const json::Json noProfile = json::Json::object();
+    const auto profileIt = data.find("user_profile");
+    const UserProfile profile =
+        parseUserProfile(profileIt != data.end() && profileIt->is_object() ? *profileIt : noProfile);
+    const QString phone = profile.phone.isEmpty() ? fallbackPhone : profile.phone;
+    QPointer<AuthService> self(this);
+    m_session->saveSession(*access, profile.fullName, phone, *refresh, QString::number(profile.id),
+                           [self, profile, done](const QString &error) {
+                               if (!self)
+                                   return;
+                               if (!error.isEmpty())
+                                   return self->fail(OtherFailure{sessionNotSaved}, done);
+                               self->update({.isLoading = false, .isAuthenticated = true, .user = profile});
+                               if (done)
+                                   done(true);
+                           });
+}
+
+void AuthService::registerPatient(const QString &firstName, const QString &gender, const QString &lastName,
+                                  const QString &password, const QString &phone, Done done)
+{
+    begin();
+    const QString digits = registrationPhone(phone);
+    json::Json body = json::Json::object();
+    body["role"] = "PATIENT";
+    body["first_name"] = firstName.trimmed().toStdString();
+    body["last_name"] = lastName.trimmed().toStdString();
+    body["phone"] = digits.toStdString();
+    body["phone_code"] = "+967";
+    body["password"] = password.toStdString();
+    body["gender"] = gender.toStdString();
+    QPointer<AuthService> self(this);
+    m_api->post(QStringLiteral("api/auth/register/"), body)
+        ->onFinished(this, [self, digits, password, done](const ApiCall &call) {
+            if (!call.succeeded())
+                return self->fail(call.failure(), done);
+            if (!call.response().isSuccessEnvelope())
+                return self->fail(ApiFailure::fromEnvelope(call.response(), registrationDefault), done);
+            self->login(QStringLiteral("+967") + digits, password, done);
+        });
+}
+
+void AuthService::signInWithGoogle(Done done)
+{
+    begin();
+    if (!m_google)
+        return fail(ApiFailure{googleDefault}, done);
+    // Signed out first, so that the account chooser is always shown. The
+    // sign-in that this ends reports a late "cancelled": only the outcome of
+    // the newest attempt counts.
+    const quint64 attempt = ++m_googleAttempt;
+    m_google->signOut();
+    QPointer<AuthService> self(this);
+    m_google->signIn([self, done, attempt](GoogleSignInOutcome outcome) {
+        if (!self || attempt != self->m_googleAttempt)
+            return;
+        switch (outcome.kind) {
+        case GoogleSignInOutcome::Kind::Cancelled:
+            self->update({.isLoading = false});
+            if (done)
+                done(false);
+            return;
+        case GoogleSignInOutcome::Kind::ProviderError: {
+            QString text = outcome.errorMessage.isEmpty() ? googleDefault : outcome.errorMessage;
+            if (outcome.errorCode == QLatin1String("sign_in_failed") || outcome.errorMessage.contains(QLatin1String("10:")))
+                text = googleConfiguration;
+            self->update({.isLoading = false, .errorMessage = text});
+            if (done)
+                done(false);
+            return;
+        }
+        case GoogleSignInOutcome::Kind::IdToken:
+            break;
+        }
+        if (outcome.idToken.isEmpty())
+            return self->fail(ApiFailure{googleNoToken}, done);
+        const json::Json body = {{"id_token", outcome.idToken.toStdString()}, {"role", "PATIENT"}};
+        self->m_api->post(QStringLiteral("api/auth/google/"), body)->onFinished(self, [self, done](const ApiCall &call) {
+            self->completeSignIn(call, googleServerDefault, QString(), done);
+        });
+    });
+}
+
+void AuthService::adoptSession(const QString &access, const QString &refresh, const UserProfile &profile,
+                               std::function<void(QString)> done)
+{
+    QPointer<AuthService> self(this);
+    m_session->saveSession(access, profile.fullName, profile.phone, refresh, QString::number(profile.id),
+                           [self, profile, done](const QString &error) {
+                               if (self)
+                                   self->update({.isAuthenticated = true, .user = profile, .clearMessages = true});
+                               if (done)
+                                   done(error);
+                           });
+}
+
+void AuthService::logout(std::function<void()> done)
+{
+    ++m_googleAttempt;
+    if (m_google)
+        m_google->signOut();
+    QPointer<AuthService> self(this);
+    m_session->clearSession([self, done](const QString &) {
+        if (self)
+            self->update({.isLoading = false,
+                          .isAuthenticated = false,
+                          .user = std::optional<UserProfile>(),
+                          .clearMessages = true});
+        if (done)
+            done();
+    });
+}
+
+void AuthService::submitLogin(const QString &phone, const QString &password)
+{
+    login(phone, password, [this](bool ok) { emit loginFinished(ok); });
+}
+
+void AuthService::submitRegistration(const QString &firstName, const QString &gender, const QString &lastName,
+                                     const QString &password, const QString &phone)
+{
+    registerPatient(firstName, gender, lastName, password, phone, [this](bool ok) { emit registrationFinished(ok); });
+}
+
+void AuthService::submitGoogleSignIn()
+{
+    signInWithGoogle([this](bool ok) { emit googleSignInFinished(ok); });
+}
+
+void AuthService::submitLogout()
+{
+    logout([this] { emit logoutFinished(); });
+}
+
+QString AuthService::pictureUrl() const
+{
+    if (!state().user())
+        return {};
+    const auto url = qelora::pictureUrl(*state().user(), m_api->baseUrl());
+    return url ? url->toString() : QString();
 }
 
 void AuthService::checkSession()

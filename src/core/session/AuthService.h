@@ -1,13 +1,19 @@
 #pragma once
 
+#include "core/api/ApiFailure.h"
 #include "core/session/AuthState.h"
 
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace qelora {
 
+class ApiCall;
 class ApiClient;
+class GoogleAccountClient;
 class SessionStore;
+struct ApiResponse;
 
 // Owns the sign-in state: checks the stored session when created, and (with
 // the sign-in screens) signs in, registers and signs out.
@@ -16,22 +22,60 @@ class AuthService : public AuthStateHolder
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the state container")
+    Q_PROPERTY(QString pictureUrl READ pictureUrl NOTIFY stateChanged)
 public:
-    AuthService(ApiClient *api, SessionStore *session, QObject *parent = nullptr);
+    using Done = std::function<void(bool ok)>;
+
+    AuthService(ApiClient *api, SessionStore *session, GoogleAccountClient *google, QObject *parent = nullptr);
 
     // Restores the stored session: no token, signed out without a request;
     // a token, the profile from the server, or from storage when the server
     // cannot be asked. Emits sessionChecked() when done.
     Q_INVOKABLE void checkSession();
 
+    // The address of the patient's picture, empty when there is none.
+    QString pictureUrl() const;
+
+    // Signs in with a phone number and password. `done` runs after the
+    // state has its final value.
+    void login(const QString &phone, const QString &password, Done done = {});
+    // Opens a patient account, then signs in with it.
+    void registerPatient(const QString &firstName, const QString &gender, const QString &lastName,
+                         const QString &password, const QString &phone, Done done = {});
+    // Signs in with a Google account through the system browser.
+    void signInWithGoogle(Done done = {});
+    // Keeps the session that the server returned with a guest's booking.
+    void adoptSession(const QString &access, const QString &refresh, const UserProfile &profile,
+                      std::function<void(QString error)> done = {});
+    // Signs out: the stored session is deleted and the state starts over.
+    void logout(std::function<void()> done = {});
+
+    // The screens' forms of the operations: each ends with `finished`.
+    Q_INVOKABLE void submitLogin(const QString &phone, const QString &password);
+    Q_INVOKABLE void submitRegistration(const QString &firstName, const QString &gender, const QString &lastName,
+                                        const QString &password, const QString &phone);
+    Q_INVOKABLE void submitGoogleSignIn();
+    Q_INVOKABLE void submitLogout();
+
 signals:
     void sessionChecked();
+    void loginFinished(bool ok);
+    void registrationFinished(bool ok);
+    void googleSignInFinished(bool ok);
+    void logoutFinished();
 
 private:
     void signInFromStorage();
+    void begin();
+    void fail(const Failure &failure, const Done &done);
+    // Reads the tokens and profile of a sign-in reply and keeps them.
+    void completeSignIn(const ApiCall &call, const QString &defaultMessage, const QString &fallbackPhone,
+                        const Done &done);
 
     ApiClient *m_api;
     SessionStore *m_session;
+    GoogleAccountClient *m_google; // may be null: no Google sign-in in this build
+    quint64 m_googleAttempt = 0;
 };
 
 } // namespace qelora

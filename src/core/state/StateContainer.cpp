@@ -1,6 +1,9 @@
 #include "core/state/StateContainer.h"
 
+#include "app/AppRouter.h"
+#include "BuildSettings.h"
 #include "core/api/ApiClient.h"
+#include "core/branding/BrandingSource.h"
 #include "core/session/AuthService.h"
 #include "core/session/SecureStoreBackend.h"
 #include "core/session/SessionStore.h"
@@ -47,10 +50,33 @@ ApiClient &StateContainer::api()
 AuthService *StateContainer::auth()
 {
     if (!m_auth) {
-        m_auth = new AuthService(&api(), &session(), this);
+        m_auth = new AuthService(&api(), &session(),
+                                 m_options.makeGoogle ? m_options.makeGoogle(m_options.api, this) : nullptr, this);
         m_auth->checkSession();
     }
     return m_auth;
+}
+
+BrandingSource *StateContainer::branding()
+{
+    if (!m_branding) {
+        const ApiConfig &api = m_options.api;
+        m_branding = new BrandingSource(
+            &network(), {.baseUrl = api.baseUrl, .tls = api.tls, .clinicId = m_options.clinicId}, this);
+    }
+    return m_branding;
+}
+
+QUrl StateContainer::googleLogoUrl() const
+{
+    return QUrl(QString::fromUtf8(settings::googleLogoUrl));
+}
+
+AppRouter *StateContainer::router()
+{
+    if (!m_router)
+        m_router = new AppRouter(this);
+    return m_router;
 }
 
 } // namespace qelora

@@ -3,6 +3,8 @@
 #include "core/api/ApiConfig.h"
 #include "core/api/Clock.h"
 
+#include "BuildSettings.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,7 +16,10 @@ class QNetworkAccessManager;
 namespace qelora {
 
 class ApiClient;
+class AppRouter;
 class AuthService;
+class GoogleAccountClient;
+class BrandingSource;
 class SecureStoreBackend;
 class SessionStore;
 
@@ -25,6 +30,9 @@ class StateContainer : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(qelora::AuthService *auth READ auth CONSTANT)
+    Q_PROPERTY(qelora::BrandingSource *branding READ branding CONSTANT)
+    Q_PROPERTY(qelora::AppRouter *router READ router CONSTANT)
+    Q_PROPERTY(QUrl googleLogoUrl READ googleLogoUrl CONSTANT)
     QML_ELEMENT
     QML_UNCREATABLE("created by the application")
 
@@ -36,6 +44,11 @@ public:
         const Clock *clock = nullptr;
         // Makes the secure store backend: a QObject parented to `parent`.
         std::function<SecureStoreBackend *(QObject *parent)> makeStore;
+        // Makes the Google sign-in client (a QObject parented to `parent`);
+        // none: Google sign-in reports its generic error.
+        std::function<GoogleAccountClient *(const ApiConfig &api, QObject *parent)> makeGoogle;
+        // Sent with the branding request when not empty.
+        QString clinicId = QString::fromUtf8(settings::clinicId);
     };
 
     explicit StateContainer(Options options, QObject *parent = nullptr);
@@ -47,6 +60,12 @@ public:
     ApiClient &api();
     // Created on first read; checks the stored session then.
     AuthService *auth();
+    // Created on first read; starts the one branding load then.
+    BrandingSource *branding();
+    // The route table and navigation state, created once per run.
+    AppRouter *router();
+    // The Google "G" shown on the sign-in button (a build setting).
+    QUrl googleLogoUrl() const;
 
 private:
     Options m_options;
@@ -56,6 +75,8 @@ private:
     SessionStore *m_session = nullptr;
     ApiClient *m_api = nullptr;
     AuthService *m_auth = nullptr;
+    BrandingSource *m_branding = nullptr;
+    AppRouter *m_router = nullptr;
 };
 
 } // namespace qelora

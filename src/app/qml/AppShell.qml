@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qelora
+
+// The five-tab frame. From 800 points of width a side panel on the leading
+// side, below that a bottom bar. Each tab's page is created on its first
+// visit and then kept, so a tab shows again exactly as it was left.
+Item {
+    id: shell
+    readonly property bool wide: width >= Theme.wideLayoutWidth
+    readonly property var router: appState.router
+    property var visited: [true, false, false, false, false]
+
+    readonly property var entries: [
+        { path: "/home", wideLabel: "الرئيسية والدليل", label: "الرئيسية", icon: "home", idleIcon: "home" },
+        { path: "/my-appointments", wideLabel: "مواعيدي الطبية", label: "مواعيدي", icon: "event", idleIcon: "calendar_today" },
+        { path: "/dossier", wideLabel: "ملفي الطبي الموحد", label: "ملفي الطبي", icon: "folder_shared", idleIcon: "folder_open" },
+        { path: "/marketplace", wideLabel: "المتجر الطبي الموحد", label: "المتجر", icon: "storefront", idleIcon: "store" },
+        { path: "/profile", wideLabel: "حسابي والشخصية", label: "حسابي", icon: "person", idleIcon: "person_outline" }
+    ]
+
+    Connections {
+        target: shell.router
+        function onCurrentTabChanged() {
+            const v = shell.visited.slice()
+            v[shell.router.currentTab] = true
+            shell.visited = v
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        SidePanel {
+            objectName: "sidePanel"
+            visible: shell.wide
+            Layout.preferredWidth: 260
+            Layout.fillHeight: true
+            entries: shell.entries
+        }
+        Rectangle {
+            visible: shell.wide
+            Layout.preferredWidth: 1
+            Layout.fillHeight: true
+            color: Theme.border
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                StackLayout {
+                    id: branches
+                    objectName: "branches"
+                    width: Math.min(parent.width, Theme.maxContentWidth)
+                    height: parent.height
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    currentIndex: shell.router.currentTab
+                    Repeater {
+                        model: shell.entries.length
+                        Loader {
+                            required property int index
+                            active: shell.visited[index]
+                            source: shell.router.routeOf(shell.entries[index].path).screen
+                            onLoaded: item.route = shell.router.routeOf(shell.entries[index].path)
+                        }
+                    }
+                }
+            }
+            BottomBar {
+                objectName: "bottomBar"
+                visible: !shell.wide
+                Layout.fillWidth: true
+                entries: shell.entries
+            }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qelora
+
+// The side panel of wide windows: the clinic's header, the signed-in
+// patient, and the five tabs.
+Rectangle {
+    id: panel
+    property var entries: []
+    readonly property var router: appState.router
+    readonly property var auth: appState.auth
+    readonly property var branding: appState.branding
+    color: "white"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: header.implicitHeight + 40
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.primary }
+                GradientStop { position: 1; color: Theme.accent }
+            }
+            ColumnLayout {
+                id: header
+                anchors.fill: parent
+                anchors.margins: 20
+                spacing: 6
+                BrandLogo {
+                    variant: "icon"
+                    size: 60
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: panel.branding.name
+                    color: "white"
+                    font.pixelSize: 16
+                    font.bold: true
+                    wrapMode: Text.WordWrap
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: panel.branding.slogan
+                    color: Qt.rgba(1, 1, 1, 0.7)
+                    font.pixelSize: 11
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "patientCard"
+            visible: panel.auth.isAuthenticated && panel.auth.state.hasUser
+            Layout.fillWidth: true
+            Layout.margins: 12
+            implicitHeight: 60
+            radius: 12
+            color: Theme.background
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 10
+                spacing: 10
+                Avatar {
+                    size: 40
+                    source: panel.auth.pictureUrl
+                    name: panel.auth.user.fullName
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: panel.auth.user.fullName
+                    font.pixelSize: 12
+                    font.bold: true
+                    color: Theme.darkText
+                    maximumLineCount: 2
+                    wrapMode: Text.WordWrap
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        Repeater {
+            model: panel.entries
+            delegate: ItemDelegate {
+                id: entry
+                required property var modelData
+                required property int index
+                readonly property bool selected: panel.router.currentTab === index
+                Layout.fillWidth: true
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                Layout.topMargin: 2
+                implicitHeight: 48
+                onClicked: panel.router.goToTab(index)
+                background: Rectangle {
+                    radius: 12
+                    color: entry.selected ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.12)
+                                          : (entry.hovered ? Theme.lightBackground : "transparent")
+                }
+                contentItem: RowLayout {
+                    spacing: 12
+                    Icon {
+                        name: entry.modelData.icon
+                        color: entry.selected ? Theme.primary : Theme.secondaryText
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: entry.modelData.wideLabel
+                        color: entry.selected ? Theme.primary : Theme.darkText
+                        font.bold: entry.selected
+                        font.pixelSize: 14
+                    }
+                }
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

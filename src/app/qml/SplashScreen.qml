@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Qelora
+
+// The first screen of every run: the clinic's gradient, logo and slogans.
+// After 3.2 seconds the router goes home, signed in or not.
+Item {
+    id: splash
+    property var route
+    property var payload
+    readonly property var branding: appState.branding
+    // 0 → 1 over the entrance; the steps below start at staggered points of it.
+    property real entrance: 0
+    property real float_: 0
+
+    Component.onCompleted: appState.router.splashShown()
+
+    NumberAnimation on entrance { from: 0; to: 1; duration: 1800; running: true }
+    SequentialAnimation on float_ {
+        loops: Animation.Infinite
+        running: true
+        NumberAnimation { from: 0; to: 1; duration: 2400; easing.type: Easing.InOutSine }
+        NumberAnimation { from: 1; to: 0; duration: 2400; easing.type: Easing.InOutSine }
+    }
+
+    function step(from, to) {
+        return Math.max(0, Math.min(1, (entrance - from) / (to - from)))
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            orientation: Gradient.Vertical
+            GradientStop { position: 0; color: splash.branding.primaryColor }
+            GradientStop { position: 1; color: splash.branding.accentColor }
+        }
+    }
+
+    // Four decorative icons floating near the corners.
+    Repeater {
+        model: [
+            { icon: "event_available", x: 0.12, y: 0.1 },
+            { icon: "medical_services", x: 0.8, y: 0.14 },
+            { icon: "chat_bubble", x: 0.1, y: 0.84 },
+            { icon: "verified_user", x: 0.82, y: 0.8 }
+        ]
+        Icon {
+            required property var modelData
+            required property int index
+            name: modelData.icon
+            size: 34
+            color: Qt.rgba(1, 1, 1, 0.22)
+            x: splash.width * modelData.x - size / 2
+            y: splash.height * modelData.y - size / 2 + (index % 2 === 0 ? -1 : 1) * 10 * splash.float_
+            opacity: splash.step(0, 0.5)
+        }
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 520)
+        spacing: 14
+
+        BrandLogo {
+            objectName: "splashLogo"
+            Layout.alignment: Qt.AlignHCenter
+            variant: "splash"
+            size: 190
+            heroTag: "flavor_brand_logo"
+            opacity: splash.step(0, 0.45)
+            scale: 0.8 + 0.2 * splash.step(0, 0.45)
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: splash.branding.name
+            color: "white"
+            font.pixelSize: 32
+            font.weight: Font.Black
+            wrapMode: Text.WordWrap
+            opacity: splash.step(0.2, 0.6)
+            transform: Translate { y: 20 * (1 - splash.step(0.2, 0.6)) }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 10
+            opacity: splash.step(0.35, 0.75)
+            Rectangle { width: 24; height: 3; radius: 2; color: splash.branding.accentColor }
+            Label {
+                text: splash.branding.slogan
+                color: "white"
+                font.pixelSize: 18
+                font.bold: true
+            }
+            Rectangle { width: 24; height: 3; radius: 2; color: splash.branding.accentColor }
+        }
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            width: 52
+            height: 52
+            radius: 26
+            color: Qt.rgba(1, 1, 1, 0.18)
+            border.color: Qt.rgba(1, 1, 1, 0.35)
+            opacity: splash.step(0.5, 0.85)
+            scale: 0.6 + 0.4 * splash.step(0.5, 0.85)
+            Icon {
+                anchors.centerIn: parent
+                name: "monitor_heart"
+                color: "white"
+                size: 28
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: splash.branding.subSlogan
+            color: Qt.rgba(1, 1, 1, 0.85)
+            font.pixelSize: 14
+            wrapMode: Text.WordWrap
+            opacity: splash.step(0.6, 1)
+        }
+        ProgressBar {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 140
+            Layout.topMargin: 10
+            indeterminate: true
+            opacity: splash.step(0.7, 1)
+            Material.accent: "white"
+        }
+    }
+}

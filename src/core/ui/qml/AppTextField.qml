@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qelora
+
+// A labelled text field with a leading icon and its message underneath:
+// filled, corner radius 12, a 1-point border that turns into a 2-point
+// primary border when focused.
+ColumnLayout {
+    id: field
+    property alias text: input.text
+    property alias echoMode: input.echoMode
+    property alias inputMethodHints: input.inputMethodHints
+    property alias input: input
+    property string label
+    property string hint
+    property string iconName
+    property string errorText
+    property bool leftToRight: false
+    property color fill: "white"
+    // An optional button at the end of the field (the password eye).
+    property string trailingIcon
+    signal trailingClicked()
+    signal accepted()
+    spacing: 4
+
+    Label {
+        text: field.label
+        color: Theme.darkText
+        font.pixelSize: 13
+        font.bold: true
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 52
+        radius: 12
+        color: field.fill
+        border.color: field.errorText.length > 0 ? Theme.alert : (input.activeFocus ? Theme.primary : Theme.border)
+        border.width: input.activeFocus ? 2 : 1
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            spacing: 10
+            Icon {
+                visible: field.iconName.length > 0
+                name: field.iconName
+                color: Theme.primary
+                size: 22
+            }
+            TextField {
+                id: input
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                placeholderText: field.hint
+                placeholderTextColor: "#94A3B8"
+                color: Theme.darkText
+                font.pixelSize: 15
+                background: null
+                topPadding: 14
+                bottomPadding: 14
+                leftPadding: 0
+                rightPadding: 0
+                // Phone numbers read left to right inside the Arabic form.
+                horizontalAlignment: field.leftToRight ? TextInput.AlignLeft : TextInput.AlignRight
+                LayoutMirroring.enabled: false
+                onAccepted: field.accepted()
+            }
+            ToolButton {
+                visible: field.trailingIcon.length > 0
+                implicitWidth: 40
+                implicitHeight: 40
+                contentItem: Icon { name: field.trailingIcon; color: Theme.secondaryText; size: 22 }
+                onClicked: field.trailingClicked()
+            }
+        }
+    }
+    Label {
+        objectName: "fieldError"
+        visible: field.errorText.length > 0
+        text: field.errorText
+        color: Theme.alert
+        font.pixelSize: 12
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+    }
+}

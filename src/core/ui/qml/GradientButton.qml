@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Qelora
+
+// The main action of a form: a primary-to-accent gradient, 52 points high;
+// a white spinner replaces the label while busy.
+Button {
+    id: button
+    property bool busy: false
+    implicitHeight: 52
+    enabled: !busy
+    font.family: Theme.fontFamily
+    font.pixelSize: 16
+    font.bold: true
+
+    contentItem: Item {
+        Label {
+            anchors.centerIn: parent
+            visible: !button.busy
+            text: button.text
+            font: button.font
+            color: "white"
+        }
+        BusyIndicator {
+            objectName: "buttonSpinner"
+            anchors.centerIn: parent
+            visible: button.busy
+            running: button.busy
+            width: 26
+            height: 26
+            Material.accent: "white"
+        }
+    }
+    background: Rectangle {
+        radius: 14
+        opacity: button.enabled ? (button.down ? 0.85 : 1) : 0.6
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.primary }
+            GradientStop { position: 1; color: Theme.accent }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#include "features/auth/AuthForms.h"
+
+#include "core/session/PhoneRules.h"
+
+namespace qelora {
+
+QString AuthForms::loginPhoneError(const QString &phone)
+{
+    if (phone.trimmed().isEmpty())
+        return QStringLiteral("يرجى إدخال رقم الهاتف");
+    if (!isValidYemeniMobile(phone))
+        return QStringLiteral("يرجى إدخال رقم هاتف يمني صحيح يبدأ بـ 7");
+    return {};
+}
+
+QString AuthForms::loginPasswordError(const QString &password)
+{
+    return password.size() < 6 ? QStringLiteral("كلمة المرور لا تقل عن 6 خانات") : QString();
+}
+
+QString AuthForms::requiredError(const QString &text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("مطلوب") : QString();
+}
+
+QString AuthForms::registrationPhoneError(const QString &phone)
+{
+    if (phone.trimmed().isEmpty())
+        return QStringLiteral("مطلوب");
+    if (!isValidYemeniMobile(phone))
+        return QStringLiteral("رقم يمني غير صحيح (7x-xxxxxxx)");
+    return {};
+}
+
+QString AuthForms::registrationPasswordError(const QString &password)
+{
+    return password.size() < 6 ? QStringLiteral("يجب أن لا تقل عن 6 خانات") : QString();
+}
+
+QString AuthForms::confirmationError(const QString &confirmation)
+{
+    return confirmation.isEmpty() ? QStringLiteral("مطلوب") : QString();
+}
+
+} // namespace qelora
