@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     qelora::AppRouter *router = state->router();
 
     QList<Step> steps;
-    steps.append({QStringLiteral("splash"), [router] { router->go(QStringLiteral("/splash")); }, 1900});
+    steps.append({QStringLiteral("splash"), [router] { router->go(QStringLiteral("/splash")); }, 1000});
     for (const QString &pattern : qelora::routePatterns()) {
         if (pattern == QLatin1String("/splash"))
             continue;
@@ -130,6 +130,6 @@ int main(int argc, char *argv[])
         });
     };
     // Let the first frame and the start-up loads settle.
-    QTimer::singleShot(1500, window, [next] { (*next)(); });
+    QTimer::singleShot(800, window, [next] { (*next)(); });
     return app.exec();
 }

@@ -22,6 +22,8 @@ Page {
         background: null
         ToolButton {
             visible: page.StackView.index > 0
+            anchors.left: parent.left // the leading edge: mirrored to the right
+            anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
             contentItem: Icon { name: "arrow_forward"; color: Theme.darkText }
             onClicked: page.router.back()
@@ -85,7 +87,7 @@ Page {
                 objectName: "phoneField"
                 Layout.fillWidth: true
                 label: "رقم الهاتف (+967)"
-                hint: "77xxxxxxx أو 73xxxxxxx"
+                hint: "77xxxxxxx أو\u200E 73xxxxxxx" // the mark keeps the second number in place
                 iconName: "phone"
                 leftToRight: true
                 fill: Theme.background

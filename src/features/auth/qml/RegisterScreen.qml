@@ -127,7 +127,7 @@ Page {
                 objectName: "phoneField"
                 Layout.fillWidth: true
                 label: "رقم الهاتف (+967...) *"
-                hint: "77xxxxxxx أو 73xxxxxxx"
+                hint: "77xxxxxxx أو\u200E 73xxxxxxx" // the mark keeps the second number in place
                 iconName: "phone"
                 leftToRight: true
                 inputMethodHints: Qt.ImhDialableCharactersOnly
