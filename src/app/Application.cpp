@@ -21,21 +21,28 @@
 
 namespace qelora {
 
-namespace {
-
-void installTranslations(QGuiApplication &app)
+QList<QTranslator *> installTranslations(QCoreApplication &app, const QLocale &locale)
 {
-    // The toolkit's own texts in Arabic; the application's texts are Arabic
-    // in the sources, with bundles for "ar" and "en" when present.
-    auto *qtbase = new QTranslator(&app);
-    if (qtbase->load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtbase);
-    auto *own = new QTranslator(&app);
-    if (own->load(QStringLiteral(":/i18n/qelora_ar.qm")))
-        QCoreApplication::installTranslator(own);
+    QList<QTranslator *> installed;
+    // Loads NAME_<language>.qm for the locale from the directory, when it is there.
+    const auto install = [&](const QString &name, const QString &directory) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(locale, name, QStringLiteral("_"), directory)
+            && QCoreApplication::installTranslator(translator))
+            installed.append(translator);
+        else
+            delete translator;
+    };
+    // The toolkit's own texts (text field menus, dialogs, Qt Quick Controls),
+    // from the system's Qt translations.
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    install(QStringLiteral("qtbase"), qtTranslations);
+    install(QStringLiteral("qtdeclarative"), qtTranslations);
+    // The application's texts: Arabic in the sources, with the bundles
+    // qelora_ar.qm and qelora_en.qm in the resources.
+    install(QStringLiteral("qelora"), QStringLiteral(":/i18n"));
+    return installed;
 }
-
-} // namespace
 
 void configureApplication(QGuiApplication &app)
 {
@@ -44,7 +51,7 @@ void configureApplication(QGuiApplication &app)
     // Arabic whatever the system's language: right to left everywhere.
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Yemen));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    installTranslations(app);
+    installTranslations(app, QLocale());
     loadApplicationFonts();
     QFontDatabase::addApplicationFont(QStringLiteral(":/assets/icons/MaterialIcons-Regular.ttf"));
     // The style can be chosen once per process, before any control is loaded.

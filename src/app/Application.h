@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QList>
+
 #include <memory>
 
+class QCoreApplication;
 class QGuiApplication;
+class QLocale;
 class QQmlApplicationEngine;
+class QTranslator;
 
 namespace qelora {
 
@@ -15,6 +20,11 @@ class StateContainer;
 
 // Names, locale (Arabic, right to left), translations, fonts and style.
 void configureApplication(QGuiApplication &app);
+
+// Installs the translations for the locale (the application's is Arabic):
+// the toolkit's own from the system, when present, and the application's
+// bundle from the resources. Returns the installed translators, owned by app.
+QList<QTranslator *> installTranslations(QCoreApplication &app, const QLocale &locale);
 
 // The state container of a run, with the system's secure store.
 std::unique_ptr<StateContainer> createApplicationState();

@@ -13,11 +13,11 @@ Item {
     property var visited: [true, false, false, false, false]
 
     readonly property var entries: [
-        { path: "/home", wideLabel: "الرئيسية والدليل", label: "الرئيسية", icon: "home", idleIcon: "home" },
-        { path: "/my-appointments", wideLabel: "مواعيدي الطبية", label: "مواعيدي", icon: "event", idleIcon: "calendar_today" },
-        { path: "/dossier", wideLabel: "ملفي الطبي الموحد", label: "ملفي الطبي", icon: "folder_shared", idleIcon: "folder_open" },
-        { path: "/marketplace", wideLabel: "المتجر الطبي الموحد", label: "المتجر", icon: "storefront", idleIcon: "store" },
-        { path: "/profile", wideLabel: "حسابي والشخصية", label: "حسابي", icon: "person", idleIcon: "person_outline" }
+        { path: "/home", wideLabel: qsTr("الرئيسية والدليل"), label: qsTr("الرئيسية"), icon: "home", idleIcon: "home" },
+        { path: "/my-appointments", wideLabel: qsTr("مواعيدي الطبية"), label: qsTr("مواعيدي"), icon: "event", idleIcon: "calendar_today" },
+        { path: "/dossier", wideLabel: qsTr("ملفي الطبي الموحد"), label: qsTr("ملفي الطبي"), icon: "folder_shared", idleIcon: "folder_open" },
+        { path: "/marketplace", wideLabel: qsTr("المتجر الطبي الموحد"), label: qsTr("المتجر"), icon: "storefront", idleIcon: "store" },
+        { path: "/profile", wideLabel: qsTr("حسابي والشخصية"), label: qsTr("حسابي"), icon: "person", idleIcon: "person_outline" }
     ]
 
     Connections {

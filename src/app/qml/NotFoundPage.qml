@@ -11,7 +11,7 @@ Page {
 
     background: Rectangle { color: Theme.background }
     header: AppBar {
-        title: "Page Not Found"
+        title: qsTr("Page Not Found")
         showBack: page.StackView.index > 0
         onBackClicked: appState.router.back()
     }
@@ -21,7 +21,7 @@ Page {
         spacing: 12
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "Page Not Found"
+            text: qsTr("Page Not Found")
             font.pixelSize: 22
             font.bold: true
             color: Theme.darkText
@@ -33,7 +33,7 @@ Page {
         }
         Button {
             Layout.alignment: Qt.AlignHCenter
-            text: "الرئيسية"
+            text: qsTr("الرئيسية")
             onClicked: appState.router.go("/home")
         }
     }

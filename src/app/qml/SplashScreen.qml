@@ -107,7 +107,7 @@ Item {
             scale: 0.6 + 0.4 * splash.step(0.5, 0.85)
             Icon {
                 anchors.centerIn: parent
-                name: "monitor_heart"
+                name: "favorite" // the heart of the heart-monitor badge
                 color: "white"
                 size: 28
             }

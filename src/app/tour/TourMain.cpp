@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     qelora::AppRouter *router = state->router();
 
     QList<Step> steps;
-    steps.append({QStringLiteral("splash"), [router] { router->go(QStringLiteral("/splash")); }, 1000});
+    steps.append({QStringLiteral("splash"), [router] { router->go(QStringLiteral("/splash")); }, 2200});
     for (const QString &pattern : qelora::routePatterns()) {
         if (pattern == QLatin1String("/splash"))
             continue;

@@ -1,5 +1,7 @@
 #include "core/api/ApiFailure.h"
 
+#include <QCoreApplication>
+
 namespace qelora {
 
 namespace {
@@ -51,6 +53,11 @@ ApiFailure ApiFailure::fromEnvelope(const json::Json &envelope, const QString &d
     return ApiFailure{keyText(envelope, "message").value_or(defaultText)};
 }
 
+QString failure_texts::translated(const QString &text)
+{
+    return QCoreApplication::translate("qelora::failure_texts", text.toUtf8().constData());
+}
+
 QString describeFailure(const Failure &failure)
 {
     using namespace failure_texts;
@@ -58,19 +65,19 @@ QString describeFailure(const Failure &failure)
         const QString own = http->message.toLower();
         if (http->kind == HttpFailureKind::Connection || own.contains(QLatin1String("xmlhttprequest"))
             || own.contains(QLatin1String("cors")))
-            return cannotReachServer;
+            return translated(cannotReachServer);
         if (http->kind == HttpFailureKind::ConnectTimeout || http->kind == HttpFailureKind::ReceiveTimeout)
-            return timedOut;
+            return translated(timedOut);
         if (http->response && http->response->json.is_object()) {
             if (const auto message = keyText(http->response->json, "message"))
                 return *message;
             if (const auto detail = keyText(http->response->json, "detail"))
                 return *detail;
         }
-        return serverError;
+        return translated(serverError);
     }
     if (std::holds_alternative<SocketFailure>(failure))
-        return noInternet;
+        return translated(noInternet);
     const QString text = std::visit(
         [](const auto &f) -> QString {
             if constexpr (std::is_same_v<std::decay_t<decltype(f)>, HttpFailure>)

@@ -72,12 +72,21 @@ using Failure = std::variant<HttpFailure, ApiFailure, SocketFailure, OtherFailur
 // The Arabic sentence shown to the patient for any failure.
 QString describeFailure(const Failure &failure);
 
+// The Arabic source texts, marked for translation; describeFailure gives them
+// through translated(), at the time of the failure (these are initialised
+// before any translator is installed).
 namespace failure_texts {
-inline const QString noInternet = QStringLiteral("لا يوجد اتصال بالإنترنت.");
-inline const QString cannotReachServer =
-    QStringLiteral("تعذر الاتصال بخادم قيلورا. يرجى التحقق من اتصال الإنترنت أو إعدادات الخادم.");
-inline const QString timedOut = QStringLiteral("انتهت مهلة انتظار الخادم. يرجى المحاولة مرة أخرى.");
-inline const QString serverError = QStringLiteral("حدث خطأ في معالجة طلبك لدى الخادم.");
+inline const QString noInternet = QStringLiteral(QT_TRANSLATE_NOOP("qelora::failure_texts", "لا يوجد اتصال بالإنترنت."));
+inline const QString cannotReachServer = QStringLiteral(QT_TRANSLATE_NOOP(
+    "qelora::failure_texts", "تعذر الاتصال بخادم قيلورا. يرجى التحقق من اتصال الإنترنت أو إعدادات الخادم."));
+inline const QString timedOut =
+    QStringLiteral(QT_TRANSLATE_NOOP("qelora::failure_texts", "انتهت مهلة انتظار الخادم. يرجى المحاولة مرة أخرى."));
+inline const QString serverError =
+    QStringLiteral(QT_TRANSLATE_NOOP("qelora::failure_texts", "حدث خطأ في معالجة طلبك لدى الخادم."));
+
+// One of the texts above in the installed language; the text itself when no
+// installed bundle translates it.
+QString translated(const QString &text);
 } // namespace failure_texts
 
 } // namespace qelora

@@ -5,20 +5,29 @@
 #include "core/session/PhoneRules.h"
 #include "core/session/SessionStore.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace qelora {
 
 namespace {
 
-const QString loginDefault = QStringLiteral("بيانات الدخول غير صحيحة");
-const QString registrationDefault = QStringLiteral("تعذر إتمام تسجيل الحساب");
-const QString googleServerDefault = QStringLiteral("فشلت عملية المصادقة بواسطة Google لدى الخادم");
-const QString googleNoToken = QStringLiteral("فشل الحصول على رمز المصادقة من Google.");
-const QString googleDefault = QStringLiteral("خطأ في الدخول بواسطة Google.");
-const QString googleConfiguration =
-    QStringLiteral("خطأ أمان البصمة (ApiException 10): يرجى تسجيل بصمة SHA-1 للـ Keystore في Firebase Console.");
-const QString sessionNotSaved = QStringLiteral("تعذر حفظ الجلسة على هذا الجهاز.");
+// The service's own texts, in Arabic, marked for translation here and
+// translated by text() when they are shown.
+constexpr const char *loginDefault = QT_TRANSLATE_NOOP("qelora::AuthService", "بيانات الدخول غير صحيحة");
+constexpr const char *registrationDefault = QT_TRANSLATE_NOOP("qelora::AuthService", "تعذر إتمام تسجيل الحساب");
+constexpr const char *googleServerDefault =
+    QT_TRANSLATE_NOOP("qelora::AuthService", "فشلت عملية المصادقة بواسطة Google لدى الخادم");
+constexpr const char *googleNoToken = QT_TRANSLATE_NOOP("qelora::AuthService", "فشل الحصول على رمز المصادقة من Google.");
+constexpr const char *googleDefault = QT_TRANSLATE_NOOP("qelora::AuthService", "خطأ في الدخول بواسطة Google.");
+constexpr const char *googleConfiguration = QT_TRANSLATE_NOOP(
+    "qelora::AuthService", "خطأ أمان البصمة (ApiException 10): يرجى تسجيل بصمة SHA-1 للـ Keystore في Firebase Console.");
+constexpr const char *sessionNotSaved = QT_TRANSLATE_NOOP("qelora::AuthService", "تعذر حفظ الجلسة على هذا الجهاز.");
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("qelora::AuthService", source);
+}
 
 } // namespace
 
@@ -46,7 +55,7 @@ void AuthService::login(const QString &phone, const QString &password, Done done
     const json::Json body = {{"username", username.toStdString()}, {"password", password.toStdString()}};
     QPointer<AuthService> self(this);
     m_api->post(QStringLiteral("api/token/"), body)->onFinished(this, [self, username, done](const ApiCall &call) {
-        self->completeSignIn(call, loginDefault, username, done);
+        self->completeSignIn(call, text(loginDefault), username, done);
     });
 }
 
@@ -63,7 +72,7 @@ void AuthService::completeSignIn(const ApiCall &call, const QString &defaultMess
     const auto access = reader.optText("access");
     const auto refresh = reader.optText("refresh");
     if (!reader.ok() || !access || !refresh)
-        return fail(OtherFailure{failure_texts::serverError}, done);
+        return fail(OtherFailure{failure_texts::translated(failure_texts::serverError)}, done);
     static const json::Json noProfile = json::Json::object();
     const auto profileIt = data.find("user_profile");
     const UserProfile profile =
@@ -75,7 +84,7 @@ void AuthService::completeSignIn(const ApiCall &call, const QString &defaultMess
                                if (!self)
                                    return;
                                if (!error.isEmpty())
-                                   return self->fail(OtherFailure{sessionNotSaved}, done);
+                                   return self->fail(OtherFailure{text(sessionNotSaved)}, done);
                                self->update({.isLoading = false, .isAuthenticated = true, .user = profile});
                                if (done)
                                    done(true);
@@ -101,7 +110,7 @@ void AuthService::registerPatient(const QString &firstName, const QString &gende
             if (!call.succeeded())
                 return self->fail(call.failure(), done);
             if (!call.response().isSuccessEnvelope())
-                return self->fail(ApiFailure::fromEnvelope(call.response(), registrationDefault), done);
+                return self->fail(ApiFailure::fromEnvelope(call.response(), text(registrationDefault)), done);
             self->login(QStringLiteral("+967") + digits, password, done);
         });
 }
@@ -110,7 +119,7 @@ void AuthService::signInWithGoogle(Done done)
 {
     begin();
     if (!m_google)
-        return fail(ApiFailure{googleDefault}, done);
+        return fail(ApiFailure{text(googleDefault)}, done);
     // Signed out first, so that the account chooser is always shown. The
     // sign-in that this ends reports a late "cancelled": only the outcome of
     // the newest attempt counts.
@@ -127,10 +136,10 @@ void AuthService::signInWithGoogle(Done done)
                 done(false);
             return;
         case GoogleSignInOutcome::Kind::ProviderError: {
-            QString text = outcome.errorMessage.isEmpty() ? googleDefault : outcome.errorMessage;
+            QString message = outcome.errorMessage.isEmpty() ? text(googleDefault) : outcome.errorMessage;
             if (outcome.errorCode == QLatin1String("sign_in_failed") || outcome.errorMessage.contains(QLatin1String("10:")))
-                text = googleConfiguration;
-            self->update({.isLoading = false, .errorMessage = text});
+                message = text(googleConfiguration);
+            self->update({.isLoading = false, .errorMessage = message});
             if (done)
                 done(false);
             return;
@@ -139,10 +148,10 @@ void AuthService::signInWithGoogle(Done done)
             break;
         }
         if (outcome.idToken.isEmpty())
-            return self->fail(ApiFailure{googleNoToken}, done);
+            return self->fail(ApiFailure{text(googleNoToken)}, done);
         const json::Json body = {{"id_token", outcome.idToken.toStdString()}, {"role", "PATIENT"}};
         self->m_api->post(QStringLiteral("api/auth/google/"), body)->onFinished(self, [self, done](const ApiCall &call) {
-            self->completeSignIn(call, googleServerDefault, QString(), done);
+            self->completeSignIn(call, text(googleServerDefault), QString(), done);
         });
     });
 }
@@ -256,7 +265,7 @@ void AuthService::signInFromStorage()
                 if (!self)
                     return;
                 UserProfile profile;
-                profile.fullName = name.value.value_or(placeholderPatientName);
+                profile.fullName = name.value.value_or(translatedPlaceholderPatientName());
                 profile.phone = phone.value.value_or(QString());
                 profile.username = profile.phone;
                 profile.id = id.value ? json::parseInteger(*id.value).value_or(0) : 0;

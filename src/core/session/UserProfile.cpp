@@ -1,6 +1,13 @@
 #include "core/session/UserProfile.h"
 
+#include <QCoreApplication>
+
 namespace qelora {
+
+QString translatedPlaceholderPatientName()
+{
+    return QCoreApplication::translate("qelora::UserProfile", placeholderPatientName.toUtf8().constData());
+}
 
 namespace {
 
@@ -46,7 +53,7 @@ UserProfile parseUserProfile(const json::Json &p)
         fullName = (first + QLatin1Char(' ') + last).trimmed();
     }
     if (fullName.isEmpty())
-        fullName = textAt(&p, "username").value_or(placeholderPatientName);
+        fullName = textAt(&p, "username").value_or(translatedPlaceholderPatientName());
     profile.fullName = fullName;
 
     profile.phone =

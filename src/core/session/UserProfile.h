@@ -44,7 +44,12 @@ public:
     bool operator==(const UserProfile &) const = default;
 };
 
-inline const QString placeholderPatientName = QStringLiteral("مريض قيلورا");
+// The name of a patient whose profile has none, in Arabic, marked for
+// translation; translatedPlaceholderPatientName() gives it in the installed
+// language when a profile is read (this is initialised before any translator
+// is installed).
+inline const QString placeholderPatientName = QStringLiteral(QT_TRANSLATE_NOOP("qelora::UserProfile", "مريض قيلورا"));
+QString translatedPlaceholderPatientName();
 
 // Reads a profile from whatever shape the server sends; never fails on
 // missing keys. A nested "user" object fills what the top level lacks.

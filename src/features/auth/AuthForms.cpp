@@ -7,39 +7,39 @@ namespace qelora {
 QString AuthForms::loginPhoneError(const QString &phone)
 {
     if (phone.trimmed().isEmpty())
-        return QStringLiteral("يرجى إدخال رقم الهاتف");
+        return tr("يرجى إدخال رقم الهاتف");
     if (!isValidYemeniMobile(phone))
-        return QStringLiteral("يرجى إدخال رقم هاتف يمني صحيح يبدأ بـ 7");
+        return tr("يرجى إدخال رقم هاتف يمني صحيح يبدأ بـ 7");
     return {};
 }
 
 QString AuthForms::loginPasswordError(const QString &password)
 {
-    return password.size() < 6 ? QStringLiteral("كلمة المرور لا تقل عن 6 خانات") : QString();
+    return password.size() < 6 ? tr("كلمة المرور لا تقل عن 6 خانات") : QString();
 }
 
 QString AuthForms::requiredError(const QString &text)
 {
-    return text.trimmed().isEmpty() ? QStringLiteral("مطلوب") : QString();
+    return text.trimmed().isEmpty() ? tr("مطلوب") : QString();
 }
 
 QString AuthForms::registrationPhoneError(const QString &phone)
 {
     if (phone.trimmed().isEmpty())
-        return QStringLiteral("مطلوب");
+        return tr("مطلوب");
     if (!isValidYemeniMobile(phone))
-        return QStringLiteral("رقم يمني غير صحيح (7x-xxxxxxx)");
+        return tr("رقم يمني غير صحيح (7x-xxxxxxx)");
     return {};
 }
 
 QString AuthForms::registrationPasswordError(const QString &password)
 {
-    return password.size() < 6 ? QStringLiteral("يجب أن لا تقل عن 6 خانات") : QString();
+    return password.size() < 6 ? tr("يجب أن لا تقل عن 6 خانات") : QString();
 }
 
 QString AuthForms::confirmationError(const QString &confirmation)
 {
-    return confirmation.isEmpty() ? QStringLiteral("مطلوب") : QString();
+    return confirmation.isEmpty() ? tr("مطلوب") : QString();
 }
 
 } // namespace qelora

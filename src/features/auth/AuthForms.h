@@ -7,7 +7,8 @@
 namespace qelora {
 
 // The field rules of the sign-in and registration forms. Each returns the
-// Arabic message shown under the field, or an empty text when it is valid.
+// message shown under the field (Arabic in the sources, translated through the
+// installed bundle), or an empty text when it is valid.
 class AuthForms : public QObject
 {
     Q_OBJECT

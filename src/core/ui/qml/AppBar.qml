@@ -25,7 +25,7 @@ ToolBar {
             visible: bar.showBack
             contentItem: Icon { name: "arrow_forward"; color: "white" } // points right: back in a right-to-left layout
             onClicked: bar.backClicked()
-            Accessible.name: "رجوع"
+            Accessible.name: qsTr("رجوع")
         }
         Label {
             Layout.fillWidth: true

@@ -65,7 +65,7 @@ Page {
             }
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                text: "تسجيل الدخول"
+                text: qsTr("تسجيل الدخول")
                 font.pixelSize: 24
                 font.bold: true
                 color: Theme.darkText
@@ -73,7 +73,7 @@ Page {
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: "مرحباً بك مجدداً في منظومة " + appState.branding.name
+                text: qsTr("مرحباً بك مجدداً في منظومة ") + appState.branding.name
                 color: Theme.secondaryText
                 wrapMode: Text.WordWrap
             }
@@ -86,8 +86,8 @@ Page {
                 id: phoneField
                 objectName: "phoneField"
                 Layout.fillWidth: true
-                label: "رقم الهاتف (+967)"
-                hint: "77xxxxxxx أو\u200E 73xxxxxxx" // the mark keeps the second number in place
+                label: qsTr("رقم الهاتف (+967)")
+                hint: qsTr("77xxxxxxx أو\u200E 73xxxxxxx") // the mark keeps the second number in place
                 iconName: "phone"
                 leftToRight: true
                 fill: Theme.background
@@ -99,7 +99,7 @@ Page {
                 id: passwordField
                 objectName: "passwordField"
                 Layout.fillWidth: true
-                label: "كلمة المرور"
+                label: qsTr("كلمة المرور")
                 iconName: "lock"
                 fill: Theme.background
                 echoMode: page.passwordHidden ? TextInput.Password : TextInput.Normal
@@ -112,7 +112,7 @@ Page {
                 objectName: "loginButton"
                 Layout.fillWidth: true
                 Layout.topMargin: 6
-                text: "دخول إلى حسابي"
+                text: qsTr("دخول إلى حسابي")
                 busy: page.auth.isLoading
                 onClicked: page.signIn()
             }
@@ -158,7 +158,7 @@ Page {
                         }
                     }
                     Label {
-                        text: "الدخول السريع بواسطة Google"
+                        text: qsTr("الدخول السريع بواسطة Google")
                         color: Theme.darkText
                         font.pixelSize: 14
                         font.bold: true
@@ -170,12 +170,12 @@ Page {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 4
                 Label {
-                    text: "ليس لديك حساب بعد؟"
+                    text: qsTr("ليس لديك حساب بعد؟")
                     color: Theme.secondaryText
                 }
                 Button {
                     flat: true
-                    text: "إنشاء حساب مريض جديد"
+                    text: qsTr("إنشاء حساب مريض جديد")
                     font.bold: true
                     Material.foreground: Theme.primary
                     onClicked: page.router.push("/register")

@@ -36,7 +36,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
-                text: "فتح ملف مريض جديد"
+                text: qsTr("فتح ملف مريض جديد")
                 color: Theme.darkText
                 font.pixelSize: 18
                 font.bold: true
@@ -50,7 +50,7 @@ Page {
         if (firstNameError || lastNameError || phoneError || passwordError || confirmationError)
             return
         if (AuthForms.passwordsDiffer(password.text, confirmation.text)) {
-            ApplicationWindow.window.showSnack("كلمات المرور غير متطابقة", Theme.alert, 4000)
+            ApplicationWindow.window.showSnack(qsTr("كلمات المرور غير متطابقة"), Theme.alert, 4000)
             return
         }
         auth.submitRegistration(firstName.text.trim(), gender, lastName.text.trim(), password.text, phone.text.trim())
@@ -82,7 +82,7 @@ Page {
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: "انضم إلى " + appState.branding.name
+                text: qsTr("انضم إلى ") + appState.branding.name
                 font.pixelSize: 22
                 font.bold: true
                 color: Theme.darkText
@@ -91,7 +91,7 @@ Page {
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: "سجل بياناتك للوصول الفوري لنتائج الفحوصات والوصفات الطبية وحجز العيادات"
+                text: qsTr("سجل بياناتك للوصول الفوري لنتائج الفحوصات والوصفات الطبية وحجز العيادات")
                 color: Theme.secondaryText
                 wrapMode: Text.WordWrap
             }
@@ -108,7 +108,7 @@ Page {
                     objectName: "firstNameField"
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
-                    label: "الاسم الأول *"
+                    label: qsTr("الاسم الأول *")
                     iconName: "person"
                     errorText: page.firstNameError
                 }
@@ -117,7 +117,7 @@ Page {
                     objectName: "lastNameField"
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
-                    label: "اللقب / العائلة *"
+                    label: qsTr("اللقب / العائلة *")
                     iconName: "badge"
                     errorText: page.lastNameError
                 }
@@ -126,8 +126,8 @@ Page {
                 id: phone
                 objectName: "phoneField"
                 Layout.fillWidth: true
-                label: "رقم الهاتف (+967...) *"
-                hint: "77xxxxxxx أو\u200E 73xxxxxxx" // the mark keeps the second number in place
+                label: qsTr("رقم الهاتف (+967...) *")
+                hint: qsTr("77xxxxxxx أو\u200E 73xxxxxxx") // the mark keeps the second number in place
                 iconName: "phone"
                 leftToRight: true
                 inputMethodHints: Qt.ImhDialableCharactersOnly
@@ -136,12 +136,12 @@ Page {
             RowLayout {
                 spacing: 10
                 Label {
-                    text: "الجنس: "
+                    text: qsTr("الجنس: ")
                     color: Theme.darkText
                     font.bold: true
                 }
                 Repeater {
-                    model: [{ value: "M", label: "ذكر (Male)" }, { value: "F", label: "أنثى (Female)" }]
+                    model: [{ value: "M", label: qsTr("ذكر (Male)") }, { value: "F", label: qsTr("أنثى (Female)") }]
                     delegate: AbstractButton {
                         id: chip
                         required property var modelData
@@ -171,7 +171,7 @@ Page {
                 id: password
                 objectName: "passwordField"
                 Layout.fillWidth: true
-                label: "كلمة المرور (6 خانات على الأقل) *"
+                label: qsTr("كلمة المرور (6 خانات على الأقل) *")
                 iconName: "lock"
                 echoMode: page.passwordsHidden ? TextInput.Password : TextInput.Normal
                 trailingIcon: page.passwordsHidden ? "visibility" : "visibility_off"
@@ -182,7 +182,7 @@ Page {
                 id: confirmation
                 objectName: "confirmationField"
                 Layout.fillWidth: true
-                label: "تأكيد كلمة المرور *"
+                label: qsTr("تأكيد كلمة المرور *")
                 iconName: "lock_outline"
                 echoMode: page.passwordsHidden ? TextInput.Password : TextInput.Normal
                 errorText: page.confirmationError
@@ -192,7 +192,7 @@ Page {
                 objectName: "registerButton"
                 Layout.fillWidth: true
                 Layout.topMargin: 6
-                text: "تأكيد وتسجيل الحساب"
+                text: qsTr("تأكيد وتسجيل الحساب")
                 busy: page.auth.isLoading
                 onClicked: page.submit()
             }
