@@ -23,18 +23,9 @@
 namespace qelora::sandbox {
 namespace {
 
-Json bodyObject(const Call &call) {
-  if (call.request.body.empty())
-    return Json::object();
-  auto json = parseJson(call.request.body);
-  if (!json || !json->is_object())
-    throw ApiError(400, "body must be a JSON object");
-  return std::move(*json);
-}
-
 void setFault(Call &call) {
   std::string error;
-  auto fault = Fault::fromJson(bodyObject(call), error);
+  auto fault = Fault::fromJson(adminBody(call), error);
   if (!fault)
     throw ApiError(400, error);
   call.services.faults.set(std::move(*fault));
@@ -60,7 +51,7 @@ void clearRequests(Call &call) {
 }
 
 void setBranding(Call &call) {
-  const Json body = bodyObject(call);
+  const Json body = adminBody(call);
   auto &branding = call.services.branding;
   if (body.contains("reply")) {
     const Json status = body.value("status_code", Json(200));

@@ -69,4 +69,13 @@ std::optional<std::string> FormFields::text(const std::string &name) const {
   return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+Json adminBody(const Call &call) {
+  if (call.request.body.empty())
+    return Json::object();
+  auto json = parseJson(call.request.body);
+  if (!json || !json->is_object())
+    throw ApiError(400, "body must be a JSON object");
+  return std::move(*json);
+}
+
 }  // namespace qelora::sandbox

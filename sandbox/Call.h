@@ -66,6 +66,10 @@ private:
   std::map<std::string, std::string> m_params;
 };
 
+// The body of an admin request: a JSON object, or {} when empty. Anything
+// else is refused with 400.
+Json adminBody(const Call &call);
+
 // Reads text fields of a JSON object or of a multipart form the same way.
 class FormFields {
 public:

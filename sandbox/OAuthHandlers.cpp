@@ -32,16 +32,6 @@ using Form = std::map<std::string, std::string>;
 
 constexpr const char *kBadGoogleToken = "رمز Google غير صالح أو منتهي الصلاحية";
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 // application/x-www-form-urlencoded decoding; nothing for a broken escape.
 std::optional<std::string> formDecode(std::string_view text) {
   std::string out;
@@ -397,15 +387,6 @@ void googleSignIn(Call &call) {
     profile["phone_number"] = "";
   call.ok({{"access", tokens.access}, {"refresh", tokens.refresh}, {"user_profile", std::move(profile)}},
           "تم تسجيل الدخول بنجاح");
-}
-
-Json adminBody(const Call &call) {
-  if (call.request.body.empty())
-    return Json::object();
-  auto json = parseJson(call.request.body);
-  if (!json || !json->is_object())
-    throw ApiError(400, "body must be a JSON object");
-  return std::move(*json);
 }
 
 void setOverrides(Call &call) {

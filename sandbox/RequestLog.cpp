@@ -1,5 +1,7 @@
 #include "RequestLog.h"
 
+#include "Text.h"
+
 #include <algorithm>
 
 #include <httplib.h>
@@ -19,16 +21,6 @@ void addJoined(Json &object, const std::string &key, const std::string &value) {
     object[key] = object[key].get<std::string>() + ", " + value;
   else
     object[key] = value;
-}
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
 }
 
 std::string percentDecoded(const std::string &text) {

@@ -10,4 +10,7 @@ std::string trimmed(const std::string &text);
 // Number of characters of a UTF-8 text (continuation bytes not counted).
 std::size_t characterCount(const std::string &text);
 
+// The value of one hexadecimal digit, -1 for any other character.
+int hexValue(char c);
+
 }  // namespace qelora::sandbox
