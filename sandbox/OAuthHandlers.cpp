@@ -19,7 +19,6 @@
 #include "Db.h"
 #include "Handlers.h"
 #include "OAuthProvider.h"
-#include "Phone.h"
 #include "Router.h"
 #include "Services.h"
 #include "Text.h"
@@ -381,11 +380,7 @@ void googleSignIn(Call &call) {
 
   const User user = patientForGoogle(s, *claims);
   const TokenPair tokens = s.auth.issue(user.id);
-  Json profile = Users::profileJson(user);
-  // A patient who came through Google may have no phone number yet.
-  if (!isLocalMobile(user.username))
-    profile["phone_number"] = "";
-  call.ok({{"access", tokens.access}, {"refresh", tokens.refresh}, {"user_profile", std::move(profile)}},
+  call.ok({{"access", tokens.access}, {"refresh", tokens.refresh}, {"user_profile", Users::profileJson(user)}},
           "تم تسجيل الدخول بنجاح");
 }
 

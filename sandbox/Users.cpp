@@ -1,5 +1,7 @@
 #include "Users.h"
 
+#include "Phone.h"
+
 #include <chrono>
 
 #include "Db.h"
@@ -98,7 +100,8 @@ Json Users::profileJson(const User &user) {
       {"first_name", user.firstName},
       {"last_name", user.lastName},
       {"full_name", user.fullName()},
-      {"phone_number", user.username},
+      // Patients who came through Google have no phone number yet.
+      {"phone_number", isLocalMobile(user.username) ? user.username : std::string()},
       {"email", user.email},
       {"gender", user.gender},
       {"national_id", textOrNull(user.nationalId)},
