@@ -423,15 +423,11 @@ private slots:
 
     // --- --no-keyring -------------------------------------------------------
 
-    void missingKeyringIsAnError()
+private:
+    // A store without a usable keyring: read, write and remove all report an
+    // error, and a read never pretends the key is simply absent.
+    static void expectEveryOperationFails(KeychainSecureStore &keychain)
     {
-        REQUIRE_MODE("no-keyring");
-        QVERIFY(secretServiceOnBus());
-        QVERIFY(!defaultCollectionLocked().has_value());
-
-        KeychainSecureStore keychain;
-        QCOMPARE(checkUsable(keychain),
-                 std::optional<QString>(QStringLiteral("Secret Service has no default keyring")));
         const auto read = readKey(keychain, SessionStore::accessTokenKey);
         QVERIFY(read);
         QVERIFY(!read->ok());
@@ -442,6 +438,19 @@ private slots:
         const auto removed = removeKeys(keychain, SessionStore::allKeys());
         QVERIFY(removed);
         QVERIFY(!removed->isEmpty());
+    }
+
+private slots:
+    void missingKeyringIsAnError()
+    {
+        REQUIRE_MODE("no-keyring");
+        QVERIFY(secretServiceOnBus());
+        QVERIFY(!defaultCollectionLocked().has_value());
+
+        KeychainSecureStore keychain;
+        QCOMPARE(checkUsable(keychain),
+                 std::optional<QString>(QStringLiteral("Secret Service has no default keyring")));
+        expectEveryOperationFails(keychain);
     }
 
     // --- --no-service -------------------------------------------------------
@@ -457,16 +466,7 @@ private slots:
         KeychainSecureStore keychain;
         QCOMPARE(checkUsable(keychain),
                  std::optional<QString>(QStringLiteral("no Secret Service available")));
-        const auto read = readKey(keychain, SessionStore::accessTokenKey);
-        QVERIFY(read);
-        QVERIFY(!read->ok());
-        QVERIFY(!read->value.has_value());
-        const auto wrote = writeKey(keychain, SessionStore::accessTokenKey, QStringLiteral("t"));
-        QVERIFY(wrote);
-        QVERIFY(!wrote->isEmpty());
-        const auto removed = removeKeys(keychain, SessionStore::allKeys());
-        QVERIFY(removed);
-        QVERIFY(!removed->isEmpty());
+        expectEveryOperationFails(keychain);
 
         SessionStore session(&keychain);
         const auto saved = saveDemoSession(session);
