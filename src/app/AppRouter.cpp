@@ -63,6 +63,18 @@ void AppRouter::push(const QString &location, const QVariant &payload)
     emit locationChanged();
 }
 
+void AppRouter::replace(const QString &location, const QVariant &payload)
+{
+    const Route route = parseRoute(location);
+    if (route.isTab() || m_pages.isEmpty()) {
+        push(location, payload);
+        return;
+    }
+    m_pages.last() = route;
+    emit pageReplaced(route, payload);
+    emit locationChanged();
+}
+
 void AppRouter::back()
 {
     if (m_openSheets > 0) {

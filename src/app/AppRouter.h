@@ -41,6 +41,9 @@ public:
     Q_INVOKABLE void go(const QString &location);
     // Puts the page of the location on top; `payload` travels with it.
     Q_INVOKABLE void push(const QString &location, const QVariant &payload = {});
+    // Puts the page of the location in place of the top page (pushes it when
+    // there is none), so going back skips the page it replaced.
+    Q_INVOKABLE void replace(const QString &location, const QVariant &payload = {});
     // Closes the top sheet or, without one, the top page.
     Q_INVOKABLE void back();
     // Shows a tab of the shell with its kept state.
@@ -63,6 +66,7 @@ signals:
     void pagesReset();
     void pagePushed(const qelora::Route &route, const QVariant &payload);
     void pagePopped();
+    void pageReplaced(const qelora::Route &route, const QVariant &payload);
     void sheetRequested(const QUrl &component, const QVariantMap &properties);
     void closeSheetRequested();
 

@@ -51,14 +51,14 @@ const QList<Entry> &table()
 {
     static const QList<Entry> entries = {
         {QStringLiteral("/splash"), QStringLiteral("app/qml/SplashScreen.qml"), noParams},
-        {QStringLiteral("/home"), {}, noParams},
-        {QStringLiteral("/my-appointments"), {}, noParams},
+        {QStringLiteral("/home"), QStringLiteral("features/home/qml/HomeScreen.qml"), noParams},
+        {QStringLiteral("/my-appointments"), QStringLiteral("features/appointments/qml/MyAppointmentsScreen.qml"), noParams},
         {QStringLiteral("/dossier"), {}, noParams},
         {QStringLiteral("/marketplace"), {}, noParams},
-        {QStringLiteral("/profile"), {}, noParams},
+        {QStringLiteral("/profile"), QStringLiteral("features/profile/qml/ProfileScreen.qml"), noParams},
         {QStringLiteral("/catalogs"), {}, noParams},
-        {QStringLiteral("/doctor/:id"), {}, integerSegment(1, "id")},
-        {QStringLiteral("/book"), {},
+        {QStringLiteral("/doctor/:id"), QStringLiteral("features/doctors/qml/DoctorProfileScreen.qml"), integerSegment(1, "id")},
+        {QStringLiteral("/book"), QStringLiteral("features/appointments/qml/BookingScreen.qml"),
          [](const QStringList &, const Query &query, QVariantMap &params) {
              // "doctorName", which callers add, is ignored.
              if (const auto id = json::parseInteger(query.value(QStringLiteral("doctorId")));
@@ -66,7 +66,7 @@ const QList<Entry> &table()
                  params.insert(QStringLiteral("doctorId"), *id);
              return true;
          }},
-        {QStringLiteral("/appointment-confirmation"), {}, noParams},
+        {QStringLiteral("/appointment-confirmation"), QStringLiteral("features/appointments/qml/BookingConfirmationScreen.qml"), noParams},
         {QStringLiteral("/emergency-id"), {}, noParams},
         {QStringLiteral("/vitals-tracker"), {}, noParams},
         {QStringLiteral("/family-vault"), {}, noParams},

@@ -52,6 +52,7 @@ ApplicationWindow {
         function onPagesReset() { rootStack.pop(null, StackView.Immediate) }
         function onPagePushed(route, payload) { rootStack.push(route.screen, window.pageProperties(route, payload)) }
         function onPagePopped() { rootStack.pop() }
+        function onPageReplaced(route, payload) { rootStack.replace(route.screen, window.pageProperties(route, payload)) }
         function onSheetRequested(component, properties) { sheets.open(component, properties) }
         function onCloseSheetRequested() { sheets.closeTop() }
     }

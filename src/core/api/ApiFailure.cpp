@@ -89,4 +89,10 @@ QString describeFailure(const Failure &failure)
     return QString(text).remove(QStringLiteral("Exception: ")).trimmed();
 }
 
+QString failureTextForm(const Failure &failure)
+{
+    const QString text = std::visit([](const auto &f) { return f.message; }, failure);
+    return text.isEmpty() ? describeFailure(failure) : text;
+}
+
 } // namespace qelora

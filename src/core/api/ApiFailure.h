@@ -72,6 +72,11 @@ using Failure = std::variant<HttpFailure, ApiFailure, SocketFailure, OtherFailur
 // The Arabic sentence shown to the patient for any failure.
 QString describeFailure(const Failure &failure);
 
+// The failure's own text: the message of an ApiFailure, or the description
+// that the network layer gave of a transport failure (describeFailure's
+// sentence when it gave none).
+QString failureTextForm(const Failure &failure);
+
 // The Arabic source texts, marked for translation; describeFailure gives them
 // through translated(), at the time of the failure (these are initialised
 // before any translator is installed).

@@ -162,7 +162,8 @@ void AuthService::adoptSession(const QString &access, const QString &refresh, co
     QPointer<AuthService> self(this);
     m_session->saveSession(access, profile.fullName, profile.phone, refresh, QString::number(profile.id),
                            [self, profile, done](const QString &error) {
-                               if (self)
+                               // A session that could not be kept is not adopted.
+                               if (self && error.isEmpty())
                                    self->update({.isAuthenticated = true, .user = profile, .clearMessages = true});
                                if (done)
                                    done(error);

@@ -24,6 +24,7 @@ class Load : public QObject
     Q_PROPERTY(bool ready READ isReady NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ isFailed NOTIFY stateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY stateChanged)
 
 public:
     enum class Status { Idle, Loading, Ready, Failed };
@@ -36,6 +37,9 @@ public:
     bool isFailed() const { return m_status == Status::Failed; }
     const std::optional<Failure> &failure() const { return m_failure; }
     QString errorText() const { return m_failure ? describeFailure(*m_failure) : QString(); }
+    // The failure's own text (the server's message, or the network layer's
+    // description of a transport failure), for error views that show it.
+    QString failureText() const { return m_failure ? failureTextForm(*m_failure) : QString(); }
     int watchers() const { return m_watchers; }
 
     // Screens watch the loads they show for as long as they are shown.

@@ -7,6 +7,9 @@
 #include "core/session/AuthService.h"
 #include "core/session/SecureStoreBackend.h"
 #include "core/session/SessionStore.h"
+#include "features/appointments/BookingController.h"
+#include "features/doctors/DoctorDirectory.h"
+#include "features/home/Greeting.h"
 
 #include <QNetworkAccessManager>
 
@@ -77,6 +80,39 @@ AppRouter *StateContainer::router()
     if (!m_router)
         m_router = new AppRouter(this);
     return m_router;
+}
+
+DoctorDirectory *StateContainer::directory()
+{
+    if (!m_directory)
+        m_directory = new DoctorDirectory(&api(), this);
+    return m_directory;
+}
+
+MyAppointmentsSource *StateContainer::myAppointments()
+{
+    if (!m_myAppointments)
+        m_myAppointments = makeMyAppointmentsSource(&api(), auth(), this);
+    return m_myAppointments;
+}
+
+LiveQueueSource *StateContainer::liveQueue()
+{
+    if (!m_liveQueue)
+        m_liveQueue = makeLiveQueueSource(&api(), auth(), this);
+    return m_liveQueue;
+}
+
+BookingController *StateContainer::booking()
+{
+    if (!m_booking)
+        m_booking = new BookingController(&api(), auth(), myAppointments(), this);
+    return m_booking;
+}
+
+QString StateContainer::greeting() const
+{
+    return greetingFor(clock().now().time());
 }
 
 } // namespace qelora

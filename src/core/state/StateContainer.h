@@ -13,6 +13,9 @@
 
 class QNetworkAccessManager;
 
+Q_MOC_INCLUDE("features/appointments/BookingController.h")
+Q_MOC_INCLUDE("features/doctors/DoctorDirectory.h")
+
 namespace qelora {
 
 class ApiClient;
@@ -20,6 +23,10 @@ class AppRouter;
 class AuthService;
 class GoogleAccountClient;
 class BrandingSource;
+class BookingController;
+class DoctorDirectory;
+class LiveQueueSource;
+class MyAppointmentsSource;
 class SecureStoreBackend;
 class SessionStore;
 
@@ -33,6 +40,10 @@ class StateContainer : public QObject
     Q_PROPERTY(qelora::BrandingSource *branding READ branding CONSTANT)
     Q_PROPERTY(qelora::AppRouter *router READ router CONSTANT)
     Q_PROPERTY(QUrl googleLogoUrl READ googleLogoUrl CONSTANT)
+    Q_PROPERTY(qelora::DoctorDirectory *directory READ directory CONSTANT)
+    Q_PROPERTY(qelora::BookingController *booking READ booking CONSTANT)
+    Q_PROPERTY(qelora::MyAppointmentsSource *myAppointments READ myAppointments CONSTANT)
+    Q_PROPERTY(qelora::LiveQueueSource *liveQueue READ liveQueue CONSTANT)
     QML_ELEMENT
     QML_UNCREATABLE("created by the application")
 
@@ -66,6 +77,15 @@ public:
     AppRouter *router();
     // The Google "G" shown on the sign-in button (a build setting).
     QUrl googleLogoUrl() const;
+    // The doctor directory: its shared search, its list and the profiles.
+    DoctorDirectory *directory();
+    // Books and cancels; holds the booking state of the run.
+    BookingController *booking();
+    // The patient's appointments and today's queue (empty while signed out).
+    MyAppointmentsSource *myAppointments();
+    LiveQueueSource *liveQueue();
+    // The home screen's greeting for the clock's current time.
+    Q_INVOKABLE QString greeting() const;
 
 private:
     Options m_options;
@@ -77,6 +97,10 @@ private:
     AuthService *m_auth = nullptr;
     BrandingSource *m_branding = nullptr;
     AppRouter *m_router = nullptr;
+    DoctorDirectory *m_directory = nullptr;
+    BookingController *m_booking = nullptr;
+    MyAppointmentsSource *m_myAppointments = nullptr;
+    LiveQueueSource *m_liveQueue = nullptr;
 };
 
 } // namespace qelora

@@ -1,0 +1,56 @@
+#include "core/ui/Format.h"
+
+#include <QDesktopServices>
+#include <QLocale>
+
+#include <cmath>
+
+namespace qelora {
+
+QString decimalText(double value)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    // Large and tiny numbers come in exponent form; write them out instead.
+    if (text.contains(QLatin1Char('e')))
+        text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')))
+        text += QLatin1String(".0");
+    return text;
+}
+
+QString wholeNumberText(double value)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    // Halves round away from zero.
+    return QString::number(std::round(value), 'f', 0);
+}
+
+QString arabicLongDate(const QDate &date)
+{
+    return QLocale(QLocale::Arabic).toString(date, QStringLiteral("dddd, d MMMM yyyy"));
+}
+
+bool isOpenableLink(const QUrl &url)
+{
+    if (!url.isValid() || url.isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
+        return !url.host().isEmpty();
+    if (scheme == QLatin1String("tel") || scheme == QLatin1String("mailto"))
+        return !url.path().trimmed().isEmpty();
+    return false;
+}
+
+bool Format::openLink(const QString &link)
+{
+    const QUrl url(link.trimmed());
+    if (!isOpenableLink(url))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace qelora
