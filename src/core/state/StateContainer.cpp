@@ -7,6 +7,7 @@
 #include "core/session/AuthService.h"
 #include "core/session/SecureStoreBackend.h"
 #include "core/session/SessionStore.h"
+#include "core/session/UserProfile.h"
 #include "features/appointments/BookingController.h"
 #include "features/doctors/DoctorDirectory.h"
 #include "features/home/Greeting.h"
@@ -108,6 +109,12 @@ BookingController *StateContainer::booking()
     if (!m_booking)
         m_booking = new BookingController(&api(), auth(), myAppointments(), this);
     return m_booking;
+}
+
+QUrl StateContainer::mediaUrl(const QString &path) const
+{
+    return resolveMediaUrl(m_options.api.baseUrl, path.isEmpty() ? std::nullopt : std::optional<QString>(path))
+        .value_or(QUrl());
 }
 
 QString StateContainer::greeting() const

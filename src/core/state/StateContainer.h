@@ -86,6 +86,9 @@ public:
     LiveQueueSource *liveQueue();
     // The home screen's greeting for the clock's current time.
     Q_INVOKABLE QString greeting() const;
+    // The address of a media file named by the server (an absolute URL or a
+    // path on the API server); empty for an empty path.
+    Q_INVOKABLE QUrl mediaUrl(const QString &path) const;
 
 private:
     Options m_options;
