@@ -42,6 +42,12 @@ User Call::requirePatient() {
   return std::move(*user);
 }
 
+std::optional<User> Call::optionalPatient() {
+  if (!request.has_header("Authorization"))
+    return std::nullopt;
+  return requirePatient();
+}
+
 void Call::reply(int status, const Json &body) {
   sendJson(response, status, body);
 }

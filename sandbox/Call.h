@@ -58,6 +58,9 @@ public:
   Json jsonObject() const;
   // The signed-in patient from "Authorization: Bearer <access>"; throws ApiError 401.
   User requirePatient();
+  // The same for a request that may come from a visitor: nothing without an
+  // Authorization header, 401 when the header does not name a live session.
+  std::optional<User> optionalPatient();
 
   void reply(int status, const Json &body);
   void ok(Json data, const std::string &message = {}, int status = 200);

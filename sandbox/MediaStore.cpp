@@ -58,7 +58,12 @@ std::optional<std::string> MediaStore::saveImage(const std::string &folder, cons
     return std::nullopt;
   }
 
-  const std::string name = crypto::randomHex(16) + "." + ext;
+  return saveAs(folder, crypto::randomHex(16) + "." + ext, content);
+}
+
+std::string MediaStore::saveAs(const std::string &folder, const std::string &name, const std::string &content) {
+  if (!isSafeSegment(folder) || !isSafeSegment(name))
+    throw std::invalid_argument("not a media file name: " + folder + "/" + name);
   const auto dir = m_root / folder;
   std::filesystem::create_directories(dir);
   const auto tmp = dir / (name + ".part");

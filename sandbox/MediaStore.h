@@ -20,6 +20,10 @@ public:
   std::optional<std::string> saveImage(const std::string &folder, const std::string &clientFileName,
                                        const std::string &content, std::string &error);
 
+  // Writes a file the server makes itself under a name of its choosing
+  // (letters, digits, ".", "_" and "-"); returns its "/media/..." path.
+  std::string saveAs(const std::string &folder, const std::string &name, const std::string &content);
+
   // Removes a file stored earlier, given its "/media/..." path.
   void remove(const std::string &mediaPath);
 

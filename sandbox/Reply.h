@@ -32,6 +32,7 @@ inline constexpr const char *notFound = "المورد المطلوب غير مو
 inline constexpr const char *methodNotAllowed = "طريقة الطلب غير مسموحة";
 inline constexpr const char *serverError = "حدث خطأ داخلي في الخادم";
 inline constexpr const char *cannotComplete = "تعذر تنفيذ الطلب حالياً، يرجى المحاولة لاحقاً";
+inline constexpr const char *noSuchDoctor = "الطبيب غير موجود";
 }  // namespace text
 
 }  // namespace qelora::sandbox

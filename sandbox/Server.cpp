@@ -38,7 +38,10 @@ Server::Server(Services &services) : m_services(services) {
   registerAuthHandlers(m_api);
   registerProfileHandlers(m_api);
   registerPublicHandlers(m_api);
+  registerDoctorHandlers(m_api);
+  registerAppointmentHandlers(m_api);
   registerAdminHandlers(m_admin);
+  registerAppointmentAdminHandlers(m_admin);
   registerOAuthHandlers(m_api);
   registerOAuthAdminHandlers(m_admin);
 }

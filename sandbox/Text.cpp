@@ -26,4 +26,13 @@ int hexValue(char c) {
   return -1;
 }
 
+std::optional<std::int64_t> parseId(const std::string &text) {
+  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const std::int64_t id = std::stoll(text);
+  if (id < 1)
+    return std::nullopt;
+  return id;
+}
+
 }  // namespace qelora::sandbox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qelora::sandbox {
@@ -12,5 +14,8 @@ std::size_t characterCount(const std::string &text);
 
 // The value of one hexadecimal digit, -1 for any other character.
 int hexValue(char c);
+
+// A record id written in decimal digits only (1 or more); nothing otherwise.
+std::optional<std::int64_t> parseId(const std::string &text);
 
 }  // namespace qelora::sandbox

@@ -39,8 +39,9 @@ int serve(const Options &options) {
   Db db(options.dataDir / "sandbox.db");
   createSchema(db);
   Users users(db);
+  MediaStore media(options.dataDir / "media");
   if (options.seed)
-    seedDemoData(db, users);
+    seedDemoData(db, users, media);
 
   Auth auth(db, options.accessTtl, options.refreshTtl);
   Faults faults;
@@ -56,7 +57,6 @@ int serve(const Options &options) {
   }
   RequestLog requests;
   Branding branding;
-  MediaStore media(options.dataDir / "media");
   OAuthProvider oauth(options.googleClientId);
   Services services{
       options, db, users, auth, faults, requests, branding, media, SignatureCheck(options.signingKey), oauth};
