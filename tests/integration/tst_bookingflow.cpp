@@ -284,6 +284,102 @@ private slots:
         QCOMPARE(fake.requests().size(), before + (ok ? 2 : 1));
         QVERIFY(!c.booking->hasError()); // cancelling leaves the booking state alone
     }
+
+    // A new patient's journey against the sandbox: find a cardiologist, open
+    // the profile, book as a guest (which signs in), see the appointment
+    // and today's queue, cancel it, and find a taken time refused.
+    void guestJourneyAgainstTheSandbox()
+    {
+        test::SandboxProcess sandbox;
+        QVERIFY(sandbox.start());
+        Client c(sandbox.baseUrl(), sandbox.signingKey().toUtf8(), test::SandboxProcess::tlsConfiguration());
+        QVERIFY(!c.auth->isAuthenticated());
+
+        DoctorDirectory *directory = c.state->directory();
+        DoctorListSource *list = directory->list();
+        list->watch();
+        QVERIFY(Client::settled(list));
+        QVERIFY(list->count() > 12);
+        directory->setSpecialty(QStringLiteral("cardiology"));
+        directory->setQuery(QStringLiteral("hakimi"));
+        QVERIFY(Client::settled(list));
+        QCOMPARE(list->count(), 1);
+        const Doctor cardiologist = list->value().constFirst();
+        QCOMPARE(cardiologist.specialization, QStringLiteral("cardiology"));
+        QVERIFY(cardiologist.fullNameAr.value_or(QString()).contains(QStringLiteral("الحكيمي")));
+
+        DoctorProfileSource *profile = directory->profile(cardiologist.id);
+        profile->watch();
+        QVERIFY(Client::settled(profile));
+        QVERIFY(profile->isReady());
+        QCOMPARE(profile->value().id, cardiologist.id);
+        QVERIFY(!profile->value().schedules.isEmpty());
+        const BioParts bio = splitBio(profile->value().bio);
+        QVERIFY(!bio.arabic.isEmpty() && !bio.english.isEmpty());
+
+        // The first day with free times from tomorrow on.
+        QString date;
+        QString time;
+        for (int day = 1; day <= 14 && time.isEmpty(); ++day) {
+            date = QDate::currentDate().addDays(day).toString(Qt::ISODate);
+            SlotsSource *free = c.booking->slotsFor(date, cardiologist.id);
+            free->watch();
+            QVERIFY(Client::settled(free));
+            if (!free->value().isEmpty())
+                time = free->value().constFirst();
+        }
+        QVERIFY(!time.isEmpty());
+
+        const QString phone = QStringLiteral("77%1").arg(QRandomGenerator::global()->bounded(1000000, 9999999));
+        BookingRequest request{.chiefComplaint = QStringLiteral("خفقان"),
+                               .date = date,
+                               .doctorId = cardiologist.id,
+                               .patientName = QStringLiteral("سلوى القدسي"),
+                               .patientPhone = phone,
+                               .time = time};
+        const std::optional<Appointment> booked = c.book(request);
+        QVERIFY2(booked, qPrintable(c.booking->errorText()));
+        QCOMPARE(booked->date, date);
+        QCOMPARE(booked->time, time);
+        QVERIFY(booked->queueNumber >= 1);
+        QVERIFY(c.auth->isAuthenticated());
+        QCOMPARE(c.auth->user().phone, phone);
+        QVERIFY(!c.store->values().value(SessionStore::accessTokenKey).isEmpty());
+
+        MyAppointmentsSource *appointments = c.state->myAppointments();
+        appointments->watch();
+        QVERIFY(Client::settled(appointments));
+        QCOMPARE(appointments->inTab(QStringLiteral("upcoming")).size(), 1);
+        QCOMPARE(appointments->inTab(QStringLiteral("upcoming")).constFirst().value<Appointment>().id, booked->id);
+
+        // The same time for someone else is refused with the server's words.
+        Client other(sandbox.baseUrl(), sandbox.signingKey().toUtf8(), test::SandboxProcess::tlsConfiguration());
+        request.patientPhone = QStringLiteral("771234567");
+        QVERIFY(!other.book(request));
+        QCOMPARE(other.booking->errorText(), QStringLiteral("هذا الموعد محجوز مسبقاً، يرجى اختيار وقت آخر"));
+
+        // Today's queue follows a booking for today.
+        LiveQueueSource *queue = c.state->liveQueue();
+        queue->watch();
+        QVERIFY(Client::settled(queue));
+        QVERIFY(!queue->value().hasActiveAppointment);
+        const Json made = sandbox.admin("POST", QStringLiteral("__admin/appointments"),
+                                        {{"phone", phone.toStdString()},
+                                         {"doctor_id", cardiologist.id},
+                                         {"date", "today"},
+                                         {"time", "23:40"}});
+        QVERIFY2(!made.is_null(), "the admin channel refused the booking for today");
+        queue->refresh();
+        QVERIFY(Client::settled(queue));
+        QVERIFY(queue->value().hasActiveAppointment);
+        QVERIFY(queue->value().yourQueueNumber >= 1);
+
+        // Cancelling moves the appointment to the cancelled list.
+        QCOMPARE(c.cancel(booked->id), std::optional<bool>(true));
+        QTRY_COMPARE_WITH_TIMEOUT(appointments->inTab(QStringLiteral("cancelled")).size(), 1, 15000);
+        QCOMPARE(appointments->inTab(QStringLiteral("cancelled")).constFirst().value<Appointment>().id, booked->id);
+        QCOMPARE(c.cancel(booked->id), std::optional<bool>(false)); // already cancelled
+    }
 };
 
 QTEST_MAIN(TestBookingFlow)

@@ -4,7 +4,9 @@
 #include "app/AppRouter.h"
 #include "app/Application.h"
 #include "app/ErrorHook.h"
+#include "core/session/AuthService.h"
 #include "core/state/StateContainer.h"
+#include "features/appointments/BookingController.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -26,6 +28,7 @@ struct Step
     QString name;               // file name without the size
     std::function<void()> show; // brings the screen up
     int settleMs;               // time for loads and animations
+    bool capture = true;        // false: a step that only changes state
 };
 
 // A sample location for a pattern: parameters filled with plausible values.
@@ -33,6 +36,7 @@ QString sampleLocation(const QString &pattern)
 {
     static const QHash<QString, QString> samples = {
         {QStringLiteral("/doctor/:id"), QStringLiteral("/doctor/1")},
+        {QStringLiteral("/book"), QStringLiteral("/book?doctorId=1")},
         {QStringLiteral("/dependent-dossier/:dependentId"), QStringLiteral("/dependent-dossier/1")},
         {QStringLiteral("/payment/:appointmentId"), QStringLiteral("/payment/1")},
         {QStringLiteral("/telemedicine/:appointmentId"), QStringLiteral("/telemedicine/1")},
@@ -106,6 +110,36 @@ int main(int argc, char *argv[])
                   },
                   900});
 
+    // The same places signed in as the demo patient of the sandbox, with
+    // the appointments the sandbox holds for it.
+    qelora::StateContainer *container = state.get();
+    steps.append({QStringLiteral("sign-in"),
+                  [container] {
+                      container->router()->go(QStringLiteral("/home"));
+                      container->auth()->login(QStringLiteral("774234456"), QStringLiteral("774234456"));
+                      container->myAppointments()->watch();
+                  },
+                  2500, false});
+    for (const QString &tab : {QStringLiteral("/home"), QStringLiteral("/my-appointments"), QStringLiteral("/profile")}) {
+        steps.append({fileNameOf(tab) + QStringLiteral("-signed-in"), [router, tab] { router->go(tab); }, 1500});
+    }
+    steps.append({QStringLiteral("appointment-confirmation-signed-in"),
+                  [container] {
+                      const auto &appointments = container->myAppointments()->value();
+                      container->router()->go(QStringLiteral("/home"));
+                      container->router()->push(
+                          QStringLiteral("/appointment-confirmation"),
+                          appointments.isEmpty() ? QVariant() : QVariant::fromValue(appointments.constFirst()));
+                  },
+                  1200});
+    steps.append({QStringLiteral("sign-out"),
+                  [container] {
+                      container->myAppointments()->unwatch();
+                      container->auth()->logout();
+                      container->router()->go(QStringLiteral("/home"));
+                  },
+                  1200, false});
+
     // Runs every step at every size, one after the other on the event loop.
     auto index = std::make_shared<qsizetype>(0);
     auto next = std::make_shared<std::function<void()>>();
@@ -121,6 +155,10 @@ int main(int argc, char *argv[])
         window->resize(size);
         step.show();
         QTimer::singleShot(step.settleMs, window, [=] {
+            if (!step.capture) {
+                (*next)();
+                return;
+            }
             const QString file = QStringLiteral("%1/%2-%3x%4.png")
                                      .arg(outDir, step.name)
                                      .arg(size.width())
