@@ -111,6 +111,26 @@ private slots:
         QCOMPARE(router.location(), QStringLiteral("/home"));
     }
 
+    void replaceSkipsTheReplacedPage()
+    {
+        AppRouter router;
+        router.go("/home");
+        router.push("/doctor/3");
+        router.push("/book?doctorId=3");
+        QSignalSpy replaced(&router, &AppRouter::pageReplaced);
+        router.replace("/appointment-confirmation", QVariant(41));
+        QCOMPARE(replaced.count(), 1);
+        QCOMPARE(replaced.at(0).at(1), QVariant(41));
+        QCOMPARE(router.depth(), 2);
+        QCOMPARE(router.location(), QStringLiteral("/appointment-confirmation"));
+        router.back();
+        QCOMPARE(router.location(), QStringLiteral("/doctor/3"));
+        // With nothing above the shell, the page is pushed.
+        router.go("/home");
+        router.replace("/appointment-confirmation");
+        QCOMPARE(router.depth(), 1);
+    }
+
     void goReplacesTheBase()
     {
         AppRouter router;
