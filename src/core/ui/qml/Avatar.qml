@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Qelora
 
 // A round avatar: the picture when it loads, else the first letter of the
@@ -36,7 +37,14 @@ Rectangle {
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: true
+        // Cut to the circle inside the ring.
         layer.enabled: visible
-        layer.effect: null
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: picture.width
+                height: picture.height
+                radius: width / 2
+            }
+        }
     }
 }
