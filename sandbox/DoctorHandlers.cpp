@@ -45,6 +45,14 @@ std::string pageUrl(const Call &call, std::int64_t page) {
   return query.empty() ? url : url + "?" + query;
 }
 
+// The list names pictures by their full address, as list serializers with
+// the request at hand do; the single doctor's reply keeps the server path.
+void withFullPictureAddress(const Call &call, Json &doctor) {
+  const auto picture = doctor.find("profile_picture");
+  if (picture != doctor.end() && picture->is_string() && picture->get_ref<const std::string &>().starts_with("/"))
+    *picture = "https://" + call.request.get_header_value("Host") + picture->get<std::string>();
+}
+
 std::int64_t pageNumber(const Call &call) {
   const auto text = call.query("page");
   if (!text)
@@ -68,8 +76,10 @@ void listDoctors(Call &call) {
   const std::int64_t offset = (page - 1) * kPageSize;
 
   Json results = Json::array();
-  for (auto &doctor : doctors.list(search, offset, kPageSize))
+  for (auto &doctor : doctors.list(search, offset, kPageSize)) {
+    withFullPictureAddress(call, doctor);
     results.push_back(std::move(doctor));
+  }
   call.ok({{"count", count},
            {"next", offset + kPageSize < count ? Json(pageUrl(call, page + 1)) : Json(nullptr)},
            {"previous", page > 1 ? Json(pageUrl(call, page - 1)) : Json(nullptr)},

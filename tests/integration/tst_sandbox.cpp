@@ -1342,8 +1342,10 @@ void TestSandbox::seededDirectory()
         if (doctor["profile_picture"].is_string()) {
             ++pictures;
             const QString picture = QString::fromStdString(doctor["profile_picture"].get<std::string>());
-            QVERIFY(picture.startsWith(QStringLiteral("/media/doctors/")));
-            Reply image = m_client->get(picture.mid(1));
+            // The list gives the full address on this server.
+            const QString prefix = m_sandbox->baseUrl().toString() + QStringLiteral("media/doctors/");
+            QVERIFY2(picture.startsWith(prefix), qPrintable(picture));
+            Reply image = m_client->get(picture.mid(prefix.size() - int(qstrlen("media/doctors/"))));
             QCOMPARE(image.status, 200);
             QCOMPARE(image.contentType, QByteArray("image/png"));
             QVERIFY(!QImage::fromData(image.body).isNull());
@@ -1375,7 +1377,16 @@ void TestSandbox::doctorProfile()
     Reply reply = m_client->get(QStringLiteral("api/public/doctors/%1/schedules/").arg(listed["id"].get<qint64>()));
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.json["status"], "success");
-    QCOMPARE(reply.json["data"], listed);
+    // The same record, the picture named by its server path rather than its
+    // full address.
+    Json expected = listed;
+    if (expected["profile_picture"].is_string()) {
+        const std::string full = expected["profile_picture"].get<std::string>();
+        const std::string origin = m_sandbox->baseUrl().toString().toStdString();
+        QVERIFY(full.starts_with(origin));
+        expected["profile_picture"] = "/" + full.substr(origin.size());
+    }
+    QCOMPARE(reply.json["data"], expected);
 }
 
 void TestSandbox::doctorProfileNotFound_data()
