@@ -1,6 +1,12 @@
 #include "app/Application.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlNetworkAccessManagerFactory>
+#include <QSslConfiguration>
+
 #include "app/ErrorHook.h"
+#include "core/api/ApiClient.h"
 #include "app/Fonts.h"
 #include "core/session/GoogleSignIn.h"
 #include "core/session/KeychainSecureStore.h"
@@ -92,9 +98,51 @@ void loadStoredAccessToken(SessionStore &session)
     }
 }
 
+namespace {
+
+// Images and other files that QML loads (doctors' pictures, the clinic's
+// logo) are fetched with the same TLS settings as the API, so a server that
+// the API trusts serves its media too.
+class MediaNetworkAccessManager : public QNetworkAccessManager
+{
+public:
+    MediaNetworkAccessManager(QSslConfiguration tls, QObject *parent)
+        : QNetworkAccessManager(parent), m_tls(std::move(tls))
+    {
+    }
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &original, QIODevice *data) override
+    {
+        QNetworkRequest request(original);
+        if (request.url().scheme() == QLatin1String("https"))
+            request.setSslConfiguration(m_tls);
+        return QNetworkAccessManager::createRequest(op, request, data);
+    }
+
+private:
+    QSslConfiguration m_tls;
+};
+
+class MediaNetworkFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    explicit MediaNetworkFactory(QSslConfiguration tls) : m_tls(std::move(tls)) {}
+    QNetworkAccessManager *create(QObject *parent) override { return new MediaNetworkAccessManager(m_tls, parent); }
+
+private:
+    QSslConfiguration m_tls;
+};
+
+} // namespace
+
 bool loadRootWindow(QQmlApplicationEngine &engine, StateContainer &state)
 {
     watchQmlEngine(engine);
+    // The engine owns its factory only when told; it lives as long as the engine here.
+    auto *factory = new MediaNetworkFactory(state.api().config().tls);
+    engine.setNetworkAccessManagerFactory(factory);
+    QObject::connect(&engine, &QObject::destroyed, [factory] { delete factory; });
     engine.rootContext()->setContextProperty(QStringLiteral("appState"), &state);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Qelora/app/qml/Main.qml")));

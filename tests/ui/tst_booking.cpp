@@ -287,8 +287,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("retryShowsData");
         QTest::newRow("refused once") << 2 << "تعذر تنفيذ الطلب حالياً، يرجى المحاولة لاحقاً" << true;
-        // A 404 is a transport failure: the network layer's description shows.
-        QTest::newRow("no such doctor") << 999 << "Not Found" << false;
+        // A refusal that carries the server's words shows them.
+        QTest::newRow("no such doctor") << 999 << "الطبيب غير موجود" << false;
     }
     void profileErrorAndRetry()
     {

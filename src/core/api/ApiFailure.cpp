@@ -91,6 +91,12 @@ QString describeFailure(const Failure &failure)
 
 QString failureTextForm(const Failure &failure)
 {
+    // A refusal that came with the server's own words is told in them.
+    if (const auto *http = std::get_if<HttpFailure>(&failure);
+        http && http->response && http->response->json.is_object()) {
+        if (const auto message = keyText(http->response->json, "message"))
+            return *message;
+    }
     const QString text = std::visit([](const auto &f) { return f.message; }, failure);
     return text.isEmpty() ? describeFailure(failure) : text;
 }

@@ -38,12 +38,18 @@ class MyAppointmentsSource : public LoadOf<QList<Appointment>>
     QML_ELEMENT
     QML_UNCREATABLE("owned by the state container")
     Q_PROPERTY(QVariantList appointments READ appointmentList NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList upcoming READ upcoming NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList completed READ completed NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList cancelled READ cancelled NOTIFY stateChanged)
 
 public:
     using LoadOf::LoadOf;
     QVariantList appointmentList() const;
     // The appointments of one list: "upcoming", "completed" or "cancelled".
     Q_INVOKABLE QVariantList inTab(const QString &tab) const;
+    QVariantList upcoming() const { return inTab(QStringLiteral("upcoming")); }
+    QVariantList completed() const { return inTab(QStringLiteral("completed")); }
+    QVariantList cancelled() const { return inTab(QStringLiteral("cancelled")); }
 };
 
 // The patient's place in today's queue; the inactive queue while signed out

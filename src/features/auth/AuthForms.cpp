@@ -13,6 +13,11 @@ QString AuthForms::loginPhoneError(const QString &phone)
     return {};
 }
 
+bool AuthForms::isValidMobile(const QString &phone)
+{
+    return isValidYemeniMobile(phone);
+}
+
 QString AuthForms::loginPasswordError(const QString &password)
 {
     return password.size() < 6 ? tr("كلمة المرور لا تقل عن 6 خانات") : QString();

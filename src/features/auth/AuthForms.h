@@ -19,6 +19,8 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QString loginPhoneError(const QString &phone);
+    // A Yemeni mobile number, with or without the country code.
+    Q_INVOKABLE static bool isValidMobile(const QString &phone);
     Q_INVOKABLE static QString loginPasswordError(const QString &password);
     Q_INVOKABLE static QString requiredError(const QString &text);
     Q_INVOKABLE static QString registrationPhoneError(const QString &phone);

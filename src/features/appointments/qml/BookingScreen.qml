@@ -38,8 +38,7 @@ Page {
     function phoneProblem(text) {
         if (text.trim().length === 0)
             return qsTr("يرجى إدخال رقم الهاتف")
-        // The sign-in rule says whether this is a Yemeni mobile number.
-        if (AuthForms.loginPhoneError(text.trim()).length > 0)
+        if (!AuthForms.isValidMobile(text.trim()))
             return qsTr("يرجى إدخال رقم هاتف مكون من 9 أرقام يبدأ بـ 7 (مثال: 774234456)")
         return ""
     }

@@ -18,9 +18,9 @@ Page {
     readonly property bool signedIn: appState.auth.isAuthenticated
 
     // The lists, read again whenever the load changes.
-    readonly property var upcoming: { source.appointments; return source.inTab("upcoming") }
-    readonly property var completed: { source.appointments; return source.inTab("completed") }
-    readonly property var cancelled: { source.appointments; return source.inTab("cancelled") }
+    readonly property var upcoming: source.upcoming
+    readonly property var completed: source.completed
+    readonly property var cancelled: source.cancelled
 
     background: Rectangle { color: Theme.background }
 
