@@ -358,7 +358,8 @@ private slots:
         QVERIFY(!other.book(request));
         QCOMPARE(other.booking->errorText(), QStringLiteral("هذا الموعد محجوز مسبقاً، يرجى اختيار وقت آخر"));
 
-        // Today's queue follows a booking for today.
+        // Today's queue is asked again after a cancellation: a booking for
+        // today made meanwhile (at the clinic's desk) shows up then.
         LiveQueueSource *queue = c.state->liveQueue();
         queue->watch();
         QVERIFY(Client::settled(queue));
@@ -369,15 +370,13 @@ private slots:
                                          {"date", "today"},
                                          {"time", "23:40"}});
         QVERIFY2(!made.is_null(), "the admin channel refused the booking for today");
-        queue->refresh();
-        QVERIFY(Client::settled(queue));
-        QVERIFY(queue->value().hasActiveAppointment);
-        QVERIFY(queue->value().yourQueueNumber >= 1);
 
         // Cancelling moves the appointment to the cancelled list.
         QCOMPARE(c.cancel(booked->id), std::optional<bool>(true));
         QTRY_COMPARE_WITH_TIMEOUT(appointments->inTab(QStringLiteral("cancelled")).size(), 1, 15000);
         QCOMPARE(appointments->inTab(QStringLiteral("cancelled")).constFirst().value<Appointment>().id, booked->id);
+        QTRY_VERIFY_WITH_TIMEOUT(queue->value().hasActiveAppointment, 15000);
+        QVERIFY(queue->value().yourQueueNumber >= 1);
         QCOMPARE(c.cancel(booked->id), std::optional<bool>(false)); // already cancelled
     }
 };

@@ -499,7 +499,7 @@ private slots:
         Screen c{*h, "appointmentId"};
         QTRY_VERIFY(c.page());
         QTRY_VERIFY(!s.page()); // the form is gone
-        QCOMPARE(c.text("bookingNumber"), QStringLiteral("رقم الحجز: #%1").arg(booked.id));
+        QCOMPARE(c.text("bookingNumber").remove(QChar(0x2066)).remove(QChar(0x2069)), QStringLiteral("رقم الحجز: #%1").arg(booked.id));
         QVERIFY(c.shown("complaintRow"));
         QCOMPARE(c.shown("queueRow"), booked.queueNumber >= 1);
         shoot(*h, QStringLiteral("confirmation"));

@@ -107,7 +107,7 @@ LiveQueueSource *StateContainer::liveQueue()
 BookingController *StateContainer::booking()
 {
     if (!m_booking)
-        m_booking = new BookingController(&api(), auth(), myAppointments(), this);
+        m_booking = new BookingController(&api(), auth(), myAppointments(), liveQueue(), this);
     return m_booking;
 }
 

@@ -58,8 +58,8 @@ LiveQueueSource *makeLiveQueueSource(ApiClient *api, AuthStateHolder *auth, QObj
 }
 
 BookingController::BookingController(ApiClient *api, AuthService *auth, MyAppointmentsSource *appointments,
-                                     QObject *parent)
-    : QObject(parent), m_api(api), m_auth(auth), m_appointments(appointments),
+                                     LiveQueueSource *queue, QObject *parent)
+    : QObject(parent), m_api(api), m_auth(auth), m_appointments(appointments), m_queue(queue),
       m_slots([this](const QString &key) {
           const QString date = key.section(QLatin1Char('|'), 0, 0);
           const QString doctorId = key.section(QLatin1Char('|'), 1);
@@ -181,13 +181,20 @@ void BookingController::bookAppointment(const BookingRequest &request,
     });
 }
 
+void BookingController::patientDataChanged()
+{
+    m_appointments->invalidate();
+    if (m_queue)
+        m_queue->invalidate();
+}
+
 void BookingController::finishBooking(const std::optional<QString> &error,
                                       const std::optional<Appointment> &appointment,
                                       const std::function<void(std::optional<Appointment>)> &done)
 {
     setState(false, error);
     if (appointment)
-        m_appointments->invalidate();
+        patientDataChanged();
     if (done)
         done(appointment);
 }
@@ -199,7 +206,7 @@ void BookingController::cancelAppointment(qint64 appointmentId, std::function<vo
     call->onFinished(this, [this, done](const ApiCall &finished) {
         const bool ok = finished.succeeded() && finished.response().isSuccessEnvelope();
         if (ok)
-            m_appointments->invalidate();
+            patientDataChanged();
         if (done)
             done(ok);
     });

@@ -95,8 +95,10 @@ class BookingController : public QObject
     Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
 
 public:
+    // `queue` may be null; when given, it is fetched again after a booking
+    // or a cancellation, which can change today's queue.
     BookingController(ApiClient *api, AuthService *auth, MyAppointmentsSource *appointments,
-                      QObject *parent = nullptr);
+                      LiveQueueSource *queue = nullptr, QObject *parent = nullptr);
 
     bool isSubmitting() const { return m_isSubmitting; }
     bool hasError() const { return m_error.has_value(); }
@@ -127,12 +129,14 @@ signals:
 
 private:
     void setState(bool submitting, std::optional<QString> error);
+    void patientDataChanged();
     void finishBooking(const std::optional<QString> &error, const std::optional<Appointment> &appointment,
                        const std::function<void(std::optional<Appointment>)> &done);
 
     ApiClient *m_api;
     AuthService *m_auth;
     MyAppointmentsSource *m_appointments;
+    LiveQueueSource *m_queue;
     LoadFamily<QString, SlotsSource> m_slots;
     bool m_isSubmitting = false;
     std::optional<QString> m_error;

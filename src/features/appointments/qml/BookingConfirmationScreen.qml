@@ -127,7 +127,8 @@ Page {
                                 id: numberLabel
                                 objectName: "bookingNumber"
                                 anchors.centerIn: parent
-                                text: qsTr("رقم الحجز: #") + page.appointmentId
+                                // The number keeps its sign in front in right-to-left text.
+                                text: qsTr("رقم الحجز: #").replace("#", "\u2066#") + page.appointmentId + "\u2069"
                                 color: Theme.primary
                                 font.pixelSize: 14
                                 font.bold: true
