@@ -1,6 +1,9 @@
 // Appointments and the queue as the server sends them, the free-time replies,
 // the home greeting by hour, and the number and date formats of the screens.
 
+#include "core/api/Clock.h"
+#include "core/session/MemorySecureStore.h"
+#include "core/state/StateContainer.h"
 #include "core/ui/Format.h"
 #include "features/appointments/Appointment.h"
 #include "features/home/Greeting.h"
@@ -207,7 +210,14 @@ private slots:
     }
     void greetingByHour()
     {
+        // Through the application's state with its clock set to the hour.
         QFETCH(QTime, time);
+        ManualClock clock(QDateTime(QDate(2026, 12, 15), time));
+        StateContainer::Options options;
+        options.clock = &clock;
+        options.makeStore = [](QObject *parent) { return new MemorySecureStore(parent); };
+        const StateContainer state(std::move(options));
+        QTEST(state.greeting(), "greeting");
         QTEST(greetingFor(time), "greeting");
     }
 
