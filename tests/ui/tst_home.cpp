@@ -298,7 +298,8 @@ private slots:
             QQuickItem *card = cards.at(i);
             QQuickItem *name = findIn(card, QStringLiteral("doctorName"));
             QCOMPARE(name->property("text").toString(), QStringLiteral("د. ") + home.directory()->displayName(doctor));
-            QVERIFY2(!name->property("truncated").toBool(), qPrintable(name->property("text").toString()));
+            // Cards are laid out in passes; the settled layout must show the whole name.
+            QTRY_VERIFY2_WITH_TIMEOUT(!name->property("truncated").toBool(), qPrintable(name->property("text").toString()), 3000);
             QCOMPARE(findIn(card, QStringLiteral("doctorRating"))->property("text").toString(), decimalText(doctor.rating));
             QCOMPARE(findIn(card, QStringLiteral("doctorFee"))->isVisible(), doctor.consultationFee > 0);
         }
