@@ -133,6 +133,31 @@ private slots:
         QCOMPARE(c.fetches, 3);
     }
 
+    // A view may keep showing earlier data while a load fetches again, but
+    // never data of a failed fetch or of another patient.
+    void refreshingKeepsEarlierData()
+    {
+        TestAuth auth;
+        auth.signIn(QStringLiteral("أحمد"));
+        CountingLoad c;
+        c.load.belongsToPatient(&auth);
+        c.load.watch();
+        QVERIFY(c.load.isLoading());
+        QVERIFY(!c.load.isRefreshing()); // nothing fetched yet
+        c.answer(3);
+        c.load.invalidate();
+        QVERIFY(c.load.isLoading());
+        QVERIFY(c.load.isRefreshing());
+        QCOMPARE(c.load.value(), 3);
+        c.pending(Failure{OtherFailure{QStringLiteral("x")}});
+        c.load.refresh();
+        QVERIFY(!c.load.isRefreshing()); // the last fetch failed
+        c.answer(4);
+        auth.signIn(QStringLiteral("سارة"));
+        QVERIFY(c.load.isLoading());
+        QVERIFY(!c.load.isRefreshing()); // another patient
+    }
+
     void familiesKeepOneLoadPerKey()
     {
         int made = 0;

@@ -44,7 +44,11 @@ void Load::refresh()
 void Load::belongsToPatient(AuthStateHolder *auth)
 {
     m_auth = auth;
-    connect(auth, &AuthStateHolder::patientChanged, this, &Load::invalidate);
+    connect(auth, &AuthStateHolder::patientChanged, this, [this] {
+        // Another patient's data is never shown while this one's loads.
+        m_hasData = false;
+        invalidate();
+    });
 }
 
 bool Load::signedOut() const
@@ -57,6 +61,7 @@ void Load::succeed(quint64 generation)
     if (!isCurrent(generation))
         return;
     m_status = Status::Ready;
+    m_hasData = true;
     m_failure.reset();
     emit stateChanged();
 }
@@ -66,6 +71,7 @@ void Load::fail(quint64 generation, Failure failure)
     if (!isCurrent(generation))
         return;
     m_status = Status::Failed;
+    m_hasData = false;
     m_failure = std::move(failure);
     emit stateChanged();
 }

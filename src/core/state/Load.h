@@ -25,6 +25,9 @@ class Load : public QObject
     Q_PROPERTY(bool failed READ isFailed NOTIFY stateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(QString failureText READ failureText NOTIFY stateChanged)
+    // Data from an earlier fetch is at hand while a new fetch runs (after an
+    // invalidation or a refresh), so a view can keep showing it.
+    Q_PROPERTY(bool refreshing READ isRefreshing NOTIFY stateChanged)
 
 public:
     enum class Status { Idle, Loading, Ready, Failed };
@@ -35,6 +38,7 @@ public:
     bool isLoading() const { return m_status == Status::Loading; }
     bool isReady() const { return m_status == Status::Ready; }
     bool isFailed() const { return m_status == Status::Failed; }
+    bool isRefreshing() const { return m_status == Status::Loading && m_hasData; }
     const std::optional<Failure> &failure() const { return m_failure; }
     QString errorText() const { return m_failure ? describeFailure(*m_failure) : QString(); }
     // The failure's own text (the server's message, or the network layer's
@@ -73,6 +77,7 @@ private:
     Status m_status = Status::Idle;
     std::optional<Failure> m_failure;
     bool m_stale = true;
+    bool m_hasData = false;
     int m_watchers = 0;
     quint64 m_generation = 0;
     QPointer<AuthStateHolder> m_auth;

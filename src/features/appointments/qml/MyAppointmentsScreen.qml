@@ -263,7 +263,7 @@ Page {
         BusyIndicator {
             objectName: "appointmentsSpinner"
             anchors.centerIn: parent
-            visible: page.source.loading
+            visible: page.source.loading && !page.source.refreshing
             running: visible
         }
 
@@ -281,7 +281,7 @@ Page {
         StackLayout {
             objectName: "appointmentLists"
             anchors.fill: parent
-            visible: page.source.ready
+            visible: page.source.ready || page.source.refreshing
             currentIndex: tabBar.currentIndex
 
             AppointmentList {
