@@ -22,12 +22,20 @@ std::optional<QString> keyText(const json::Json &object, std::string_view key)
 }
 } // namespace
 
+const json::Json *successEnvelopeData(const json::Json &envelope)
+{
+    if (!envelope.is_object())
+        return nullptr;
+    const auto status = envelope.find("status");
+    if (status == envelope.end() || !status->is_string() || status->get_ref<const std::string &>() != "success")
+        return nullptr;
+    const auto data = envelope.find("data");
+    return data == envelope.end() ? &nullJson() : &*data;
+}
+
 bool ApiResponse::isSuccessEnvelope() const
 {
-    if (!json.is_object())
-        return false;
-    const auto it = json.find("status");
-    return it != json.end() && it->is_string() && it->get_ref<const std::string &>() == "success";
+    return successEnvelopeData(json) != nullptr;
 }
 
 const json::Json &ApiResponse::data() const

@@ -27,6 +27,10 @@ struct ApiResponse
     std::optional<QString> message() const;
 };
 
+// The "data" of an envelope whose "status" is "success" (a null value when
+// it has none); nullptr for any other reply.
+const json::Json *successEnvelopeData(const json::Json &envelope);
+
 // How a request of the HTTP client failed.
 enum class HttpFailureKind {
     Connection,     // could not connect: refused, unknown host, TLS failure

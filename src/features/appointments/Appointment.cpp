@@ -1,5 +1,7 @@
 #include "features/appointments/Appointment.h"
 
+#include "core/api/ApiFailure.h"
+
 namespace qelora {
 
 AppointmentStatusInfo appointmentStatusInfo(const QString &status)
@@ -66,26 +68,9 @@ Appointment readAppointment(const json::ObjectReader &reader)
     return appointment;
 }
 
-namespace {
-
-// The "data" of a "success" envelope; nullptr for any other reply.
-const json::Json *successData(const json::Json &envelope)
-{
-    if (!envelope.is_object())
-        return nullptr;
-    const auto status = envelope.find("status");
-    if (status == envelope.end() || !status->is_string() || status->get_ref<const std::string &>() != "success")
-        return nullptr;
-    const auto data = envelope.find("data");
-    static const json::Json null;
-    return data == envelope.end() ? &null : &*data;
-}
-
-} // namespace
-
 QList<Appointment> appointmentsFromReply(const json::Json &envelope)
 {
-    const json::Json *data = successData(envelope);
+    const json::Json *data = successEnvelopeData(envelope);
     if (!data || !data->is_object())
         return {};
     const auto items = data->find("appointments");
@@ -109,7 +94,7 @@ LiveQueue readLiveQueue(const json::ObjectReader &reader)
 
 LiveQueue liveQueueFromReply(const json::Json &envelope)
 {
-    const json::Json *data = successData(envelope);
+    const json::Json *data = successEnvelopeData(envelope);
     if (!data)
         return {};
     return json::readRecord(*data, readLiveQueue).value_or(LiveQueue());
@@ -144,7 +129,7 @@ QStringList textsOf(const json::Json &list)
 
 QStringList slotsFromReply(const json::Json &envelope)
 {
-    const json::Json *data = successData(envelope);
+    const json::Json *data = successEnvelopeData(envelope);
     if (!data)
         return fallbackSlots();
     if (data->is_object()) {

@@ -4,6 +4,7 @@
 #include "core/session/AuthService.h"
 #include "core/session/PhoneRules.h"
 #include "core/session/UserProfile.h"
+#include "core/ui/VariantList.h"
 
 #include <QPointer>
 
@@ -11,11 +12,7 @@ namespace qelora {
 
 QVariantList MyAppointmentsSource::appointmentList() const
 {
-    QVariantList list;
-    list.reserve(value().size());
-    for (const Appointment &appointment : value())
-        list.append(QVariant::fromValue(appointment));
-    return list;
+    return toVariantList(value());
 }
 
 QVariantList MyAppointmentsSource::inTab(const QString &tab) const

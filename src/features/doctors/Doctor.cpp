@@ -1,5 +1,8 @@
 #include "features/doctors/Doctor.h"
 
+#include "core/api/ApiFailure.h"
+#include "core/ui/VariantList.h"
+
 #include <QRegularExpression>
 
 #include <initializer_list>
@@ -8,11 +11,7 @@ namespace qelora {
 
 QVariantList Doctor::scheduleList() const
 {
-    QVariantList list;
-    list.reserve(schedules.size());
-    for (const DoctorSchedule &schedule : schedules)
-        list.append(QVariant::fromValue(schedule));
-    return list;
+    return toVariantList(schedules);
 }
 
 QString weekdayName(qint64 day)
@@ -142,13 +141,8 @@ QueryItems doctorListQuery(const DoctorFilter &filter)
 
 QList<Doctor> doctorListFromReply(const json::Json &envelope)
 {
-    if (!envelope.is_object())
-        return {};
-    const auto status = envelope.find("status");
-    if (status == envelope.end() || !status->is_string() || status->get_ref<const std::string &>() != "success")
-        return {};
-    const auto data = envelope.find("data");
-    if (data == envelope.end())
+    const json::Json *data = successEnvelopeData(envelope);
+    if (!data)
         return {};
 
     const json::Json *items = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/api/ApiClient.h"
 #include "core/state/EnvelopeFetch.h"
+#include "core/ui/VariantList.h"
 
 #include <QLocale>
 
@@ -9,11 +10,7 @@ namespace qelora {
 
 QVariantList DoctorListSource::doctorList() const
 {
-    QVariantList list;
-    list.reserve(value().size());
-    for (const Doctor &doctor : value())
-        list.append(QVariant::fromValue(doctor));
-    return list;
+    return toVariantList(value());
 }
 
 DoctorDirectory::DoctorDirectory(ApiClient *api, QObject *parent)
