@@ -6,19 +6,19 @@
 
 #include <pthread.h>
 
-#include "Auth.h"
-#include "Branding.h"
-#include "Db.h"
-#include "Faults.h"
-#include "MediaStore.h"
-#include "OAuthProvider.h"
-#include "Options.h"
-#include "RequestLog.h"
-#include "Schema.h"
-#include "Seed.h"
-#include "Server.h"
-#include "Services.h"
-#include "Users.h"
+#include "areas/Areas.h"
+#include "areas/auth/Auth.h"
+#include "areas/auth/Users.h"
+#include "areas/branding/Branding.h"
+#include "areas/google/OAuthProvider.h"
+#include "core/Db.h"
+#include "core/Faults.h"
+#include "core/MediaStore.h"
+#include "core/Options.h"
+#include "core/RequestLog.h"
+#include "core/Router.h"
+#include "core/Server.h"
+#include "core/Services.h"
 
 using namespace qelora::sandbox;
 
@@ -41,7 +41,7 @@ int serve(const Options &options) {
   Users users(db);
   MediaStore media(options.dataDir / "media");
   if (options.seed)
-    seedDemoData(db, users, media);
+    seedDemoData(db, media);
 
   Auth auth(db, options.accessTtl, options.refreshTtl);
   Faults faults;
@@ -61,7 +61,10 @@ int serve(const Options &options) {
   Services services{
       options, db, users, auth, faults, requests, branding, media, SignatureCheck(options.signingKey), oauth};
 
-  Server server(services);
+  Router api;
+  Router admin;
+  registerRoutes(api, admin);
+  Server server(services, std::move(api), std::move(admin));
   std::string error;
   const int port = server.bind(options.port, error);
   if (port < 0) {

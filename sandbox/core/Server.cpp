@@ -1,0 +1,179 @@
+#include "Server.h"
+
+#include <iostream>
+#include <thread>
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include "Call.h"
+#include "Db.h"
+#include "Faults.h"
+#include "Options.h"
+#include "RequestLog.h"
+#include "Services.h"
+
+namespace qelora::sandbox {
+namespace {
+
+constexpr const char *kHtml500 = "<html><body><h1>Server Error (500)</h1></body></html>";
+constexpr std::size_t kThreads = 24;  // Qt opens up to six connections per host and manager
+
+bool isSignedMethod(const std::string &method) {
+  return method != "GET" && method != "HEAD" && method != "OPTIONS";
+}
+
+// Ends the connection without a reply: shutting the socket down makes the
+// response that httplib writes afterwards fail, and the client sees the
+// connection closed by the remote host.
+void dropConnection(const httplib::Request &request) {
+  if (request.ssl)
+    ::shutdown(SSL_get_fd(request.ssl), SHUT_RDWR);
+}
+
+}  // namespace
+
+Server::Server(Services &services, Router api, Router admin)
+    : m_services(services), m_api(std::move(api)), m_admin(std::move(admin)) {}
+
+Server::~Server() = default;
+
+int Server::bind(int port, std::string &error) {
+  const auto certDir = m_services.options.certDir;
+  const auto cert = (certDir / "server.pem").string();
+  const auto key = (certDir / "server-key.pem").string();
+  m_http = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
+  if (!m_http->is_valid()) {
+    error = "cannot load the TLS certificate " + cert + " and key " + key;
+    return -1;
+  }
+
+  m_http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  m_http->set_tcp_nodelay(true);
+  // httplib's default also sets SO_REUSEPORT, which would let a second sandbox
+  // share a fixed port with a forgotten one; SO_REUSEADDR alone refuses that.
+  m_http->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
+  m_http->set_keep_alive_timeout(3);
+  m_http->set_read_timeout(10);
+  m_http->set_write_timeout(10);
+  m_http->set_payload_max_length(16 * 1024 * 1024);
+
+  const auto handler = [this](const httplib::Request &req, httplib::Response &res) { dispatch(req, res); };
+  m_http->Get(".*", handler);
+  m_http->Post(".*", handler);
+  m_http->Put(".*", handler);
+  m_http->Patch(".*", handler);
+  m_http->Delete(".*", handler);
+  m_http->Options(".*", handler);
+
+  int bound = port;
+  if (port == 0)
+    bound = m_http->bind_to_any_port("127.0.0.1");
+  else if (!m_http->bind_to_port("127.0.0.1", port))
+    bound = -1;
+  if (bound < 0)
+    error = "cannot listen on 127.0.0.1:" + std::to_string(port);
+  return bound;
+}
+
+bool Server::run() {
+  return m_http->listen_after_bind();
+}
+
+void Server::stop() {
+  {
+    std::lock_guard lock(m_stopMutex);
+    m_stopping = true;
+  }
+  m_stopSignal.notify_all();
+  if (!m_http)
+    return;
+  // A stop that comes before the listener has started would be lost: wait
+  // (briefly) until it runs, then stop it.
+  for (int i = 0; i < 400 && !m_http->is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  m_http->stop();
+}
+
+void Server::pause(std::chrono::milliseconds duration) {
+  std::unique_lock lock(m_stopMutex);
+  m_stopSignal.wait_for(lock, duration, [this] { return m_stopping; });
+}
+
+void Server::dispatch(const httplib::Request &request, httplib::Response &response) {
+  if (request.path.starts_with("/__admin/"))
+    return dispatchAdmin(request, response);
+
+  FaultTicket fault(request.path);
+  const TransportFault transport = m_services.faults.takeTransport(fault);
+  if (transport.delayMs > 0)
+    pause(std::chrono::milliseconds(transport.delayMs));
+
+  std::optional<bool> signatureOk;
+  if (isSignedMethod(request.method))
+    signatureOk =
+        m_services.signature.check(request, std::chrono::system_clock::now()) == SignatureResult::Valid;
+
+  if (transport.drop) {
+    m_services.requests.record(request, signatureOk, std::nullopt);
+    dropConnection(request);
+    return;
+  }
+  if (transport.html500) {
+    response.status = 500;
+    response.set_content(kHtml500, "text/html; charset=utf-8");
+    m_services.requests.record(request, signatureOk, 500);
+    return;
+  }
+  if (transport.envelopeError) {
+    sendJson(response, 200, errorEnvelope(text::cannotComplete));
+    m_services.requests.record(request, signatureOk, 200);
+    return;
+  }
+
+  const Router::Match match = m_api.find(request.method, request.path);
+  if (!match.route) {
+    sendJson(response, match.pathKnown ? 405 : 404,
+             errorEnvelope(match.pathKnown ? text::methodNotAllowed : text::notFound));
+  } else if (signatureOk && !*signatureOk && match.route->signing == Signing::Required) {
+    sendJson(response, 401, errorEnvelope(text::badSignature));
+  } else {
+    // An unsigned route records null unless the client signed it anyway.
+    if (match.route->signing == Signing::Exempt && !request.has_header("X-Request-Signature"))
+      signatureOk.reset();
+    invoke(match, request, response, fault);
+  }
+  m_services.requests.record(request, signatureOk, response.status);
+}
+
+void Server::dispatchAdmin(const httplib::Request &request, httplib::Response &response) {
+  if (request.remote_addr != "127.0.0.1") {
+    sendJson(response, 403, errorEnvelope("the admin channel answers loopback clients only"));
+    return;
+  }
+  const Router::Match match = m_admin.find(request.method, request.path);
+  if (!match.route) {
+    sendJson(response, match.pathKnown ? 405 : 404, errorEnvelope("no such admin endpoint"));
+    return;
+  }
+  FaultTicket none(request.path);
+  invoke(match, request, response, none);
+}
+
+void Server::invoke(const Router::Match &match, const httplib::Request &request, httplib::Response &response,
+                    FaultTicket &fault) {
+  Call call(request, response, m_services, match.params, fault);
+  try {
+    match.route->handler(call);
+  } catch (const ApiError &e) {
+    sendJson(response, e.status(), e.body());
+  } catch (const std::exception &e) {
+    std::cerr << "qelora-sandbox: " << request.method << ' ' << request.path << ": " << e.what() << '\n';
+    sendJson(response, 500, errorEnvelope(text::serverError));
+  }
+}
+
+}  // namespace qelora::sandbox

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "Router.h"
+
+namespace httplib {
+class SSLServer;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace qelora::sandbox {
+
+struct Services;
+struct FaultTicket;
+
+// HTTPS on 127.0.0.1. Every request goes through dispatch(): the admin
+// channel, then the fault switch, the route, the request signature and the
+// handler; API requests are recorded in the request log. `api` routes every
+// other path, `admin` the paths under /__admin/.
+class Server {
+public:
+  Server(Services &services, Router api, Router admin);
+  ~Server();
+
+  // Loads the certificate and binds the port (0: any free port); returns the
+  // bound port, or -1 with `error` set.
+  int bind(int port, std::string &error);
+  // Serves until stop(); blocks.
+  bool run();
+  void stop();
+
+private:
+  void dispatch(const httplib::Request &request, httplib::Response &response);
+  void dispatchAdmin(const httplib::Request &request, httplib::Response &response);
+  // Runs the handler and turns its errors into replies.
+  void invoke(const Router::Match &match, const httplib::Request &request, httplib::Response &response,
+              FaultTicket &fault);
+
+  // Waits like a sleep, but returns early when the server stops.
+  void pause(std::chrono::milliseconds duration);
+
+  Services &m_services;
+  std::unique_ptr<httplib::SSLServer> m_http;
+  Router m_api;
+  Router m_admin;
+  std::mutex m_stopMutex;
+  std::condition_variable m_stopSignal;
+  bool m_stopping = false;
+};
+
+}  // namespace qelora::sandbox
