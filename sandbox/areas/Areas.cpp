@@ -1,17 +1,9 @@
-// The one list of the API's areas. An area is a folder below this one with a
-// CMakeLists.txt (add_subdirectory in areas/CMakeLists.txt), a header that
-// declares its entry points, and one line in kAreas.
+// The areas of the API, walked in the order of areas/CMakeLists.txt: an area
+// is a folder below this one whose CMakeLists.txt names its header and entry
+// points (qelora_sandbox_area), from which the list kAreas is generated.
 #include "Areas.h"
 
-#include "appointments/AppointmentsArea.h"
-#include "auth/AuthArea.h"
-#include "branding/BrandingArea.h"
 #include "core/Seeding.h"
-#include "doctors/DoctorsArea.h"
-#include "faults/FaultsArea.h"
-#include "google/GoogleArea.h"
-#include "media/MediaArea.h"
-#include "profile/ProfileArea.h"
 
 namespace qelora::sandbox {
 namespace {
@@ -23,20 +15,13 @@ struct Area {
   void (*routes)(Router &api, Router &admin) = nullptr;
 };
 
-// Tables are created, demo data added and routes registered in this order:
-// an area comes after the areas whose tables it refers to.
-constexpr Area kAreas[] = {
-    {.schema = auth::schema, .seed = auth::seed, .routes = auth::routes},
-    {.schema = google::schema, .routes = google::routes},
-    {.routes = profile::routes},
-    {.routes = branding::routes},
-    {.routes = media::routes},
-    {.schema = doctors::schema, .seed = doctors::seed, .routes = doctors::routes},
-    {.schema = appointments::schema, .seed = appointments::seed, .routes = appointments::routes},
-    {.routes = faults::routes},
-};
-
 }  // namespace
+}  // namespace qelora::sandbox
+
+// The areas in the order of sandbox/areas/CMakeLists.txt: kAreas.
+#include "AreaList.inc"
+
+namespace qelora::sandbox {
 
 void createSchema(Db &db) {
   for (const Area &area : kAreas)

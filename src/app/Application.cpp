@@ -5,6 +5,7 @@
 #include <QQmlNetworkAccessManagerFactory>
 #include <QSslConfiguration>
 
+#include "app/AppRoutes.h"
 #include "app/ErrorHook.h"
 #include "core/api/ApiClient.h"
 #include "app/Fonts.h"
@@ -19,7 +20,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickStyle>
 #include <QTranslator>
 
@@ -71,6 +71,7 @@ void configureApplication(QGuiApplication &app)
 std::unique_ptr<StateContainer> createApplicationState()
 {
     StateContainer::Options options;
+    options.routes = &applicationRoutes();
     options.makeGoogle = [](const ApiConfig &api, QObject *parent) -> GoogleAccountClient * {
         return new GoogleSignIn(GoogleSignInConfig::fromBuildSettings(api.tls), parent);
     };
@@ -143,7 +144,7 @@ bool loadRootWindow(QQmlApplicationEngine &engine, StateContainer &state)
     auto *factory = new MediaNetworkFactory(state.api().config().tls);
     engine.setNetworkAccessManagerFactory(factory);
     QObject::connect(&engine, &QObject::destroyed, [factory] { delete factory; });
-    engine.rootContext()->setContextProperty(QStringLiteral("appState"), &state);
+    state.attachTo(engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Qelora/app/qml/Main.qml")));
     return !engine.rootObjects().isEmpty();

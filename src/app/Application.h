@@ -26,7 +26,9 @@ void configureApplication(QGuiApplication &app);
 // bundle from the resources. Returns the installed translators, owned by app.
 QList<QTranslator *> installTranslations(QCoreApplication &app, const QLocale &locale);
 
-// The state container of a run, with the system's secure store.
+// The composition root: the state container of a run, with the system's
+// secure store, Google sign-in through the system browser and the
+// application's route table (every area's routes).
 std::unique_ptr<StateContainer> createApplicationState();
 
 // Reads the stored access token before the first screen. A store that cannot

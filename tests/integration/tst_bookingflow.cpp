@@ -7,8 +7,15 @@
 #include "core/session/AuthService.h"
 #include "core/session/MemorySecureStore.h"
 #include "core/session/SessionStore.h"
+#include "core/state/Action.h"
 #include "core/state/StateContainer.h"
-#include "features/appointments/BookingController.h"
+#include "features/appointments/AppointmentCancellation.h"
+#include "features/appointments/AppointmentTabModel.h"
+#include "features/appointments/MyAppointmentsModel.h"
+#include "features/appointments/PatientAppointments.h"
+#include "features/booking/Booking.h"
+#include "features/booking/BookingForm.h"
+#include "features/booking/BookingSlots.h"
 #include "features/doctors/DoctorDirectory.h"
 
 #include <QRandomGenerator>
@@ -38,26 +45,31 @@ struct Client
         auth = state->auth();
         QSignalSpy checked(auth, &AuthService::sessionChecked);
         checked.wait(5000);
-        booking = state->booking();
     }
 
+    // Books through bookAppointment(); a refusal leaves its text in lastError.
     std::optional<Appointment> book(const BookingRequest &request)
     {
-        bool finished = false;
-        std::optional<Appointment> booked;
-        booking->bookAppointment(request, [&](std::optional<Appointment> appointment) {
-            finished = true;
-            booked = std::move(appointment);
-        });
-        if (!QTest::qWaitFor([&] { return finished; }, 15000))
+        QObject context;
+        std::optional<BookingResult> result;
+        bookAppointment(*state, &context, request, [&](BookingResult done) { result = std::move(done); });
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, 15000)) {
             qWarning("the booking did not finish");
-        return booked;
+            return std::nullopt;
+        }
+        if (auto *failure = std::get_if<Failure>(&*result)) {
+            lastError = describeFailure(*failure);
+            return std::nullopt;
+        }
+        lastError.clear();
+        return std::get<Appointment>(*result);
     }
 
     std::optional<bool> cancel(qint64 id)
     {
+        QObject context;
         std::optional<bool> result;
-        booking->cancelAppointment(id, [&](bool ok) { result = ok; });
+        cancelAppointment(*state, &context, id, [&](bool ok) { result = ok; });
         if (!QTest::qWaitFor([&] { return result.has_value(); }, 15000))
             qWarning("the cancellation did not finish");
         return result;
@@ -69,10 +81,18 @@ struct Client
         return QTest::qWaitFor([load] { return !load->isLoading() && load->status() != Load::Status::Idle; }, 15000);
     }
 
+    // Waits until an action is no longer running.
+    static bool finished(Action *action)
+    {
+        return QTest::qWaitFor([action] { return !action->isRunning(); }, 15000);
+    }
+
+    PatientAppointments *patient() { return state->shared<PatientAppointments>(); }
+
     std::unique_ptr<StateContainer> state;
     MemorySecureStore *store = nullptr;
     AuthService *auth = nullptr;
-    BookingController *booking = nullptr;
+    QString lastError;
 };
 
 BookingRequest sampleRequest()
@@ -83,6 +103,33 @@ BookingRequest sampleRequest()
             .patientName = QStringLiteral("منى الشامي"),
             .patientPhone = QStringLiteral("774234456"),
             .time = QStringLiteral("17:20")};
+}
+
+// A form over the client's container holding the sample request's fields.
+void fillForm(BookingForm &form, Client &c)
+{
+    const BookingRequest request = sampleRequest();
+    form.start(*c.state);
+    form.setDoctorId(request.doctorId);
+    form.setDate(QDate::fromString(request.date, Qt::ISODate));
+    form.setTime(request.time);
+    form.setName(request.patientName);
+    form.setPhone(request.patientPhone);
+    form.setComplaint(request.chiefComplaint);
+}
+
+// The ids of one tab of the patient's appointments, through the screen's models.
+QList<qint64> idsInTab(PatientAppointments &patient, const QString &tab)
+{
+    MyAppointmentsModel all(patient);
+    AppointmentTabModel shown;
+    shown.setSourceModel(&all);
+    shown.setTab(tab);
+    const int idRole = all.roleNames().key(QByteArrayLiteral("id"));
+    QList<qint64> ids;
+    for (int row = 0; row < shown.rowCount(); ++row)
+        ids.append(shown.index(row, 0).data(idRole).toLongLong());
+    return ids;
 }
 
 QByteArray envelope(const Json &data, const char *status = "success")
@@ -111,17 +158,27 @@ private slots:
         fake.enqueue({200, envelope(Json{{"id", 41}, {"status", "scheduled"}})});
         Client c(fake.baseUrl(), "k", QSslConfiguration::defaultConfiguration());
 
-        QSignalSpy succeeded(c.booking, &BookingController::bookingSucceeded);
-        c.booking->submitBooking(QStringLiteral("  صداع  "), QStringLiteral("2030-01-05"), 12,
-                                 QStringLiteral(" منى الشامي "), QStringLiteral(" +967 774 234 456 "),
-                                 QStringLiteral("17:20"));
-        QVERIFY(c.booking->isSubmitting());
-        QVERIFY(succeeded.wait(15000));
-        QVERIFY(!c.booking->isSubmitting());
-        QVERIFY(!c.booking->hasError());
+        // The form trims the texts and writes the phone in its short form.
+        BookingForm form;
+        fillForm(form, c);
+        form.setComplaint(QStringLiteral("  صداع  "));
+        form.setName(QStringLiteral(" منى الشامي "));
+        form.setPhone(QStringLiteral(" +967 774 234 456 "));
+        QSignalSpy booked(&form, &BookingForm::booked);
+        form.submit();
+        QVERIFY(form.action()->isRunning());
+        QVERIFY(!form.canSubmit());
+        QVERIFY(booked.wait(15000));
+        QVERIFY(!form.action()->isRunning());
+        QVERIFY(!form.action()->isFailed());
+        QCOMPARE(booked.at(0).at(0).value<Appointment>().id, qint64(41));
 
-        const test::FakeHttpServer::Request &sent = fake.requests().constLast();
-        QCOMPARE(sent.method, QByteArray("POST"));
+        QList<test::FakeHttpServer::Request> posts;
+        for (const auto &request : fake.requests())
+            if (request.method == "POST")
+                posts.append(request);
+        QCOMPARE(posts.size(), qsizetype(1));
+        const test::FakeHttpServer::Request &sent = posts.constFirst();
         QCOMPARE(sent.path, QByteArray("/api/appointments/"));
         const Json body = Json::parse(sent.body.toStdString());
         const Json expected = {{"doctor_id", 12},           {"date", "2030-01-05"},
@@ -209,22 +266,39 @@ private slots:
         Client c(fake.baseUrl(), "k", QSslConfiguration::defaultConfiguration());
 
         QVERIFY(!c.book(sampleRequest()));
-        QVERIFY(!c.booking->isSubmitting());
-        QTEST(c.booking->errorText(), "shown");
+        QTEST(c.lastError, "shown");
         QVERIFY(!c.auth->isAuthenticated());
+
+        // The form's action keeps the same message.
+        BookingForm form;
+        fillForm(form, c);
+        QSignalSpy booked(&form, &BookingForm::booked);
+        form.submit();
+        QVERIFY(Client::finished(form.action()));
+        QVERIFY(form.action()->isFailed());
+        QTEST(form.action()->errorText(), "shown");
+        QCOMPARE(booked.size(), 0);
     }
 
     void unreachableServerAndTheNextAttempt()
     {
         Client c(QUrl(QStringLiteral("http://127.0.0.1:9/")), "k", QSslConfiguration::defaultConfiguration());
         QVERIFY(!c.book(sampleRequest()));
-        QCOMPARE(c.booking->errorText(), describeFailure(HttpFailure{HttpFailureKind::Connection, {}, {}}));
+        QCOMPARE(c.lastError, describeFailure(HttpFailure{HttpFailureKind::Connection, {}, {}}));
+
+        BookingForm form;
+        fillForm(form, c);
+        form.submit();
+        QVERIFY(Client::finished(form.action()));
+        QCOMPARE(form.action()->errorText(), c.lastError);
 
         // A new attempt clears the last error while it runs.
-        c.booking->bookAppointment(sampleRequest(), {});
-        QVERIFY(c.booking->isSubmitting());
-        QVERIFY(!c.booking->hasError());
-        QTRY_VERIFY_WITH_TIMEOUT(!c.booking->isSubmitting(), 15000);
+        form.submit();
+        QVERIFY(form.action()->isRunning());
+        QVERIFY(!form.action()->isFailed());
+        QCOMPARE(form.action()->errorText(), QString());
+        QVERIFY(Client::finished(form.action()));
+        QVERIFY(form.action()->isFailed());
     }
 
     void patientLoadsAreEmptyWhenTheServerFails()
@@ -234,14 +308,14 @@ private slots:
         Client c(fake.baseUrl(), "k", QSslConfiguration::defaultConfiguration(), signedInStore);
         QVERIFY(c.auth->isAuthenticated());
 
-        MyAppointmentsSource *appointments = c.state->myAppointments();
-        LiveQueueSource *queue = c.state->liveQueue();
+        ListLoad<Appointment> *appointments = c.patient()->appointments();
+        LoadOf<LiveQueue> *queue = c.patient()->liveQueue();
         appointments->watch();
         queue->watch();
         QVERIFY(Client::settled(appointments));
         QVERIFY(Client::settled(queue));
         QVERIFY(appointments->isReady());
-        QVERIFY(appointments->value().isEmpty());
+        QVERIFY(appointments->value().items.isEmpty());
         QVERIFY(queue->isReady());
         QVERIFY(!queue->value().hasActiveAppointment);
     }
@@ -270,19 +344,27 @@ private slots:
         fake.enqueue({status, reply});
         fake.enqueue({200, list});
         Client c(fake.baseUrl(), "k", QSslConfiguration::defaultConfiguration(), signedInStore);
-        MyAppointmentsSource *appointments = c.state->myAppointments();
+        ListLoad<Appointment> *appointments = c.patient()->appointments();
         appointments->watch();
         QVERIFY(Client::settled(appointments));
         const qsizetype before = fake.requests().size();
 
-        QCOMPARE(c.cancel(3), std::optional<bool>(ok));
+        // The screen's action: succeeded() or a failure, nothing else.
+        AppointmentCancellation cancellation;
+        QSignalSpy succeeded(&cancellation, &Action::succeeded);
+        QSignalSpy failed(&cancellation, &Action::failedWith);
+        cancellation.cancel(*c.state, 3);
+        QVERIFY(cancellation.isRunning());
+        QVERIFY(Client::finished(&cancellation));
+        QCOMPARE(succeeded.size(), ok ? 1 : 0);
+        QCOMPARE(failed.size(), ok ? 0 : 1);
+        QCOMPARE(cancellation.isFailed(), !ok);
         const test::FakeHttpServer::Request &sent = fake.requests().at(before);
         QCOMPARE(sent.path, QByteArray("/api/patient/appointments/3/cancel/"));
         QCOMPARE(Json::parse(sent.body.toStdString()), (Json{{"reason", "ألغي بواسطة المريض عبر تطبيق قيلورا"}}));
         QVERIFY(Client::settled(appointments));
         // Only a successful cancellation asks for the list again.
         QCOMPARE(fake.requests().size(), before + (ok ? 2 : 1));
-        QVERIFY(!c.booking->hasError()); // cancelling leaves the booking state alone
     }
 
     // A new patient's journey against the sandbox: find a cardiologist, open
@@ -295,20 +377,20 @@ private slots:
         Client c(sandbox.baseUrl(), sandbox.signingKey().toUtf8(), test::SandboxProcess::tlsConfiguration());
         QVERIFY(!c.auth->isAuthenticated());
 
-        DoctorDirectory *directory = c.state->directory();
-        DoctorListSource *list = directory->list();
+        DoctorDirectory *directory = c.state->shared<DoctorDirectory>();
+        ListLoad<Doctor> *list = directory->list();
         list->watch();
         QVERIFY(Client::settled(list));
-        QVERIFY(list->count() > 12);
+        QVERIFY(list->value().items.size() > 12);
         directory->setSpecialty(QStringLiteral("cardiology"));
         directory->setQuery(QStringLiteral("hakimi"));
         QVERIFY(Client::settled(list));
-        QCOMPARE(list->count(), 1);
-        const Doctor cardiologist = list->value().constFirst();
+        QCOMPARE(list->value().items.size(), 1);
+        const Doctor cardiologist = list->value().items.constFirst();
         QCOMPARE(cardiologist.specialization, QStringLiteral("cardiology"));
         QVERIFY(cardiologist.fullNameAr.value_or(QString()).contains(QStringLiteral("الحكيمي")));
 
-        DoctorProfileSource *profile = directory->profile(cardiologist.id);
+        LoadOf<Doctor> *profile = directory->profile(cardiologist.id);
         profile->watch();
         QVERIFY(Client::settled(profile));
         QVERIFY(profile->isReady());
@@ -322,7 +404,7 @@ private slots:
         QString time;
         for (int day = 1; day <= 14 && time.isEmpty(); ++day) {
             date = QDate::currentDate().addDays(day).toString(Qt::ISODate);
-            SlotsSource *free = c.booking->slotsFor(date, cardiologist.id);
+            LoadOf<QStringList> *free = c.state->shared<BookingSlots>()->slotsFor(date, cardiologist.id);
             free->watch();
             QVERIFY(Client::settled(free));
             if (!free->value().isEmpty())
@@ -338,7 +420,7 @@ private slots:
                                .patientPhone = phone,
                                .time = time};
         const std::optional<Appointment> booked = c.book(request);
-        QVERIFY2(booked, qPrintable(c.booking->errorText()));
+        QVERIFY2(booked, qPrintable(c.lastError));
         QCOMPARE(booked->date, date);
         QCOMPARE(booked->time, time);
         QVERIFY(booked->queueNumber >= 1);
@@ -346,21 +428,20 @@ private slots:
         QCOMPARE(c.auth->user().phone, phone);
         QVERIFY(!c.store->values().value(SessionStore::accessTokenKey).isEmpty());
 
-        MyAppointmentsSource *appointments = c.state->myAppointments();
+        ListLoad<Appointment> *appointments = c.patient()->appointments();
         appointments->watch();
         QVERIFY(Client::settled(appointments));
-        QCOMPARE(appointments->inTab(QStringLiteral("upcoming")).size(), 1);
-        QCOMPARE(appointments->inTab(QStringLiteral("upcoming")).constFirst().value<Appointment>().id, booked->id);
+        QCOMPARE(idsInTab(*c.patient(), QStringLiteral("upcoming")), QList<qint64>{booked->id});
 
         // The same time for someone else is refused with the server's words.
         Client other(sandbox.baseUrl(), sandbox.signingKey().toUtf8(), test::SandboxProcess::tlsConfiguration());
         request.patientPhone = QStringLiteral("771234567");
         QVERIFY(!other.book(request));
-        QCOMPARE(other.booking->errorText(), QStringLiteral("هذا الموعد محجوز مسبقاً، يرجى اختيار وقت آخر"));
+        QCOMPARE(other.lastError, QStringLiteral("هذا الموعد محجوز مسبقاً، يرجى اختيار وقت آخر"));
 
         // Today's queue is asked again after a cancellation: a booking for
         // today made meanwhile (at the clinic's desk) shows up then.
-        LiveQueueSource *queue = c.state->liveQueue();
+        LoadOf<LiveQueue> *queue = c.patient()->liveQueue();
         queue->watch();
         QVERIFY(Client::settled(queue));
         QVERIFY(!queue->value().hasActiveAppointment);
@@ -373,8 +454,8 @@ private slots:
 
         // Cancelling moves the appointment to the cancelled list.
         QCOMPARE(c.cancel(booked->id), std::optional<bool>(true));
-        QTRY_COMPARE_WITH_TIMEOUT(appointments->inTab(QStringLiteral("cancelled")).size(), 1, 15000);
-        QCOMPARE(appointments->inTab(QStringLiteral("cancelled")).constFirst().value<Appointment>().id, booked->id);
+        QTRY_COMPARE_WITH_TIMEOUT(idsInTab(*c.patient(), QStringLiteral("cancelled")), QList<qint64>{booked->id}, 15000);
+        QVERIFY(!idsInTab(*c.patient(), QStringLiteral("upcoming")).contains(booked->id));
         QTRY_VERIFY_WITH_TIMEOUT(queue->value().hasActiveAppointment, 15000);
         QVERIFY(queue->value().yourQueueNumber >= 1);
         QCOMPARE(c.cancel(booked->id), std::optional<bool>(false)); // already cancelled

@@ -1,5 +1,6 @@
 #include "QuickHarness.h"
 
+#include "app/AppRoutes.h"
 #include "app/Application.h"
 
 #include <QFontDatabase>
@@ -10,10 +11,42 @@
 
 namespace qelora::test {
 
+namespace {
+void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> &found)
+{
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            found.append(child);
+        collect(child, name, found);
+    }
+}
+} // namespace
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (root)
+        collect(root, name, found);
+    return found;
+}
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    return itemsNamed(root, name).value(0);
+}
+
+void click(QObject *button)
+{
+    QVERIFY(button);
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+}
+
 QuickHarness::QuickHarness(const QUrl &baseUrl, const QMap<QString, QString> &stored, const QByteArray &signingKey,
                            const QSslConfiguration &tls)
 {
     StateContainer::Options options;
+    options.routes = &applicationRoutes();
     options.api.baseUrl = baseUrl;
     options.api.signingKey = signingKey;
     options.api.tls = tls;
@@ -47,6 +80,53 @@ void QuickHarness::resize(int width, int height)
     m_window->resize(width, height);
     QTRY_COMPARE(m_window->contentItem()->width(), qreal(width));
     QCoreApplication::processEvents();
+}
+
+} // namespace qelora::test
+
+namespace qelora::test {
+
+QQuickItem *QuickHarness::screen() const
+{
+    QQuickItem *stack = item(QStringLiteral("rootStack"));
+    QQuickItem *top = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    if (top && top->objectName() == QLatin1String("appShell")) {
+        QQuickItem *branches = item(QStringLiteral("branches"));
+        const int tab = m_state->router()->currentTab();
+        QList<QQuickItem *> loaders;
+        for (QQuickItem *child : branches ? branches->childItems() : QList<QQuickItem *>()) {
+            if (child->inherits("QQuickLoader"))
+                loaders.append(child);
+        }
+        QQuickItem *loader = loaders.value(tab);
+        return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    }
+    return top;
+}
+
+QString QuickHarness::snack() const
+{
+    QQuickItem *bar = m_window->findChild<QQuickItem *>(QStringLiteral("snackBar"));
+    if (!bar || !bar->isVisible())
+        return {};
+    return bar->findChild<QQuickItem *>(QStringLiteral("snackBarText"))->property("text").toString();
+}
+
+void QuickHarness::shots(const QString &name, const std::function<void()> &prepare)
+{
+    const QString prefix = qEnvironmentVariable("QELORA_SHOTS");
+    if (prefix.isEmpty())
+        return;
+    const QSize size = m_window->size();
+    for (const QSize &shot : {QSize(420, 800), QSize(1280, 800)}) {
+        resize(shot.width(), shot.height());
+        QTest::qWait(300);
+        if (prepare)
+            prepare();
+        m_window->grabWindow().save(
+            QStringLiteral("%1%2-%3x%4.png").arg(prefix, name).arg(shot.width()).arg(shot.height()));
+    }
+    resize(size.width(), size.height());
 }
 
 } // namespace qelora::test

@@ -3,19 +3,23 @@
 // cancelling, and signing out. Canned server replies come from a fake server;
 // a stored session signs the patient in at start.
 //
-// With QELORA_SHOTS set, screenshots are written to /tmp/h3-*.png.
+// With QELORA_SHOTS set to a file prefix, the views are saved as PNG files.
 #include "FakeHttpServer.h"
 #include "QuickHarness.h"
 
 #include "core/branding/BrandingSource.h"
 #include "core/session/AuthService.h"
 #include "core/session/SessionStore.h"
-#include "features/appointments/BookingController.h"
+#include "features/appointments/AppointmentCancellation.h"
+#include "features/appointments/PatientAppointments.h"
+#include "features/profile/SignOut.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
+
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(QeloraPlugin)
 
@@ -45,31 +49,28 @@ const QByteArray fiveStatuses = R"(
 
 const QStringList tabKeys = {QStringLiteral("upcoming"), QStringLiteral("completed"), QStringLiteral("cancelled")};
 
-// Items below `root` (in the item tree) with the object name.
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (!root)
-        return found;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(itemsNamed(child, name));
-    }
-    return found;
-}
+using test::click;
+using test::itemNamed;
+using test::itemsNamed;
 
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+// The title of the visible app bar over a page that shows a plain title (no
+// clinic mark), or "<none>".
+QString plainBarTitle(QQuickItem *page)
 {
-    const auto found = itemsNamed(root, name);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
-void click(QObject *button)
-{
-    QVERIFY(button);
-    QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+    const std::function<QString(QQuickItem *)> visit = [&](QQuickItem *item) -> QString {
+        if (!item->isVisible())
+            return {};
+        const QVariant branded = item->property("branded");
+        if (branded.isValid() && item->property("title").isValid() && !branded.toBool())
+            return item->property("title").toString();
+        for (QQuickItem *child : item->childItems())
+            if (const QString title = visit(child); !title.isEmpty())
+                return title;
+        return {};
+    };
+    QQuickItem *header = page ? page->property("header").value<QQuickItem *>() : nullptr;
+    const QString title = header ? visit(header) : QString();
+    return title.isEmpty() ? QStringLiteral("<none>") : title;
 }
 
 struct Session
@@ -114,19 +115,13 @@ struct Session
         tabs->setProperty("currentIndex", index);
     }
     QQuickItem *snackBar() { return h().item(QStringLiteral("snackBar")); }
-
-    // Screenshots at both window sizes when asked for; the window is left at
-    // the phone size.
-    void shots(const QString &name)
+    // The cancellation that the appointments screen starts.
+    AppointmentCancellation *cancellation()
     {
-        if (qEnvironmentVariableIsEmpty("QELORA_SHOTS"))
-            return;
-        for (const QSize size : {QSize(1280, 800), QSize(420, 800)}) {
-            h().resize(size.width(), size.height());
-            QTest::qWait(300); // layouts and images settle
-            h().window()->grabWindow().save(QStringLiteral("/tmp/h3-%1-%2.png").arg(name).arg(size.width()));
-        }
+        return appointments() ? appointments()->findChild<AppointmentCancellation *>() : nullptr;
     }
+    ListLoad<Appointment> *appointmentsLoad() { return h().state().shared<PatientAppointments>()->appointments(); }
+    void shots(const QString &name) { h().shots(name); }
 };
 
 Session open(const QUrl &baseUrl, const QMap<QString, QString> &stored, const QString &location)
@@ -153,8 +148,9 @@ private slots:
     {
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("appointments") << "/my-appointments" << "myAppointmentsScreen";
-        QTest::newRow("profile") << "/profile" << "profileScreen";
+        QTest::addColumn<QString>("titleStart"); // before the clinic's name
+        QTest::newRow("appointments") << "/my-appointments" << "myAppointmentsScreen" << "مواعيدي - ";
+        QTest::newRow("profile") << "/profile" << "profileScreen" << "";
     }
     void signedOutInvitesToSignIn()
     {
@@ -166,7 +162,8 @@ private slots:
         QTRY_VERIFY((page = s.screen(screen.toLatin1().constData())) && page->isVisible());
         QQuickItem *prompt = itemNamed(page, QStringLiteral("signInPrompt"));
         QVERIFY(prompt && prompt->isVisible());
-        QVERIFY(itemNamed(page, QStringLiteral("signedOutBar"))->isVisible());
+        QFETCH(QString, titleStart);
+        QCOMPARE(plainBarTitle(page), titleStart + s.h().state().branding()->name());
         s.shots(QStringLiteral("signedout-") + location.mid(1));
         click(itemNamed(page, QStringLiteral("signInButton")));
         QCOMPARE(s.h().router()->location(), QStringLiteral("/login"));
@@ -201,8 +198,9 @@ private slots:
         QVERIFY(s.harness);
         QTRY_VERIFY(s.appointments() && s.appointments()->isVisible());
         const QStringList expected[] = {upcoming, completed, cancelled};
-        QTRY_VERIFY_WITH_TIMEOUT(s.h().state().myAppointments()->isReady(), 5000);
-        QVERIFY(!itemNamed(s.appointments(), QStringLiteral("appointmentsError"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(s.appointmentsLoad()->isReady(), 5000);
+        QVERIFY(!itemNamed(s.appointments(), QStringLiteral("loadError"))->isVisible());
+        QVERIFY(!itemNamed(s.appointments(), QStringLiteral("loadSpinner"))->isVisible());
         for (int tab = 0; tab < 3; ++tab) {
             s.showTab(tab);
             QTRY_COMPARE(s.cards(tabKeys[tab]), expected[tab]);
@@ -254,7 +252,8 @@ private slots:
         QTRY_VERIFY(s.card(QStringLiteral("upcoming"), 1));
         auto *dialog = s.appointments()->findChild<QObject *>(QStringLiteral("cancelDialog"));
         QVERIFY(dialog);
-        QSignalSpy finished(s.h().state().booking(), &BookingController::cancelFinished);
+        QVERIFY(s.cancellation());
+        QSignalSpy succeeded(s.cancellation(), &Action::succeeded);
 
         // Going back from the first appointment's dialog.
         click(itemNamed(s.card(QStringLiteral("upcoming"), 0), QStringLiteral("cancelButton")));
@@ -276,8 +275,7 @@ private slots:
         QTRY_VERIFY(dialog->property("opened").toBool());
         click(dialog->findChild<QObject *>(QStringLiteral("confirmCancelButton")));
         QTRY_VERIFY(!dialog->property("visible").toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
-        QCOMPARE(finished.at(0).at(0).toLongLong(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.size(), 1, 5000);
 
         QList<test::FakeHttpServer::Request> posts;
         for (const auto &request : server.requests())
@@ -306,13 +304,16 @@ private slots:
         QTRY_VERIFY(s.card(QStringLiteral("upcoming"), 0));
         const QStringList before = s.cards(QStringLiteral("upcoming"));
         server.reset(); // the cancellation cannot reach the server
-        QSignalSpy finished(s.h().state().booking(), &BookingController::cancelFinished);
+        QVERIFY(s.cancellation());
+        QSignalSpy failed(s.cancellation(), &Action::failedWith);
+        QSignalSpy succeeded(s.cancellation(), &Action::succeeded);
         click(itemNamed(s.card(QStringLiteral("upcoming"), 0), QStringLiteral("cancelButton")));
         auto *dialog = s.appointments()->findChild<QObject *>(QStringLiteral("cancelDialog"));
         QTRY_VERIFY(dialog->property("opened").toBool());
         click(dialog->findChild<QObject *>(QStringLiteral("confirmCancelButton")));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
-        QCOMPARE(finished.at(0).at(1).toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
+        QCOMPARE(succeeded.size(), 0);
+        QVERIFY(!s.cancellation()->isRunning());
         QVERIFY(!s.snackBar()->isVisible());
         QCOMPARE(s.cards(QStringLiteral("upcoming")), before);
     }
@@ -356,7 +357,10 @@ private slots:
         QTRY_VERIFY(s.profile() && s.profile()->isVisible());
         auto *dialog = s.profile()->findChild<QObject *>(QStringLiteral("signOutDialog"));
         QVERIFY(dialog);
-        QSignalSpy loggedOut(s.h().state().auth(), &AuthService::logoutFinished);
+        // The sign-out that the account screen starts.
+        auto *signOut = s.profile()->findChild<SignOut *>();
+        QVERIFY(signOut);
+        QSignalSpy loggedOut(signOut, &Action::succeeded);
         click(itemNamed(s.profile(), QStringLiteral("signOutAction")));
         QTRY_VERIFY(dialog->property("opened").toBool());
         if (signsOut)

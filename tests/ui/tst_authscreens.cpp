@@ -1,8 +1,11 @@
 // The sign-in and registration screens in a real window (offscreen) against
-// the sandbox: field messages, the snack bar, the spinner and the error box.
+// the sandbox: field messages, the snack bar, the spinner, the error box and
+// the way home after a success.
 #include "QuickHarness.h"
 #include "SandboxProcess.h"
 
+#include "core/api/ApiCall.h"
+#include "core/api/ApiClient.h"
 #include "core/session/AuthService.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -14,21 +17,11 @@ using namespace qelora;
 
 namespace {
 
-// The page on top of the stack and the controls on it, by objectName.
+// The screen on top and the controls on it, by objectName.
 struct Screen
 {
     test::QuickHarness &h;
-    QQuickItem *page() const
-    {
-        // The last page pushed is the newest object with that name.
-        const auto pages = h.window()->findChildren<QQuickItem *>();
-        QQuickItem *top = nullptr;
-        for (QQuickItem *item : pages)
-            if (item->isVisible() && item->property("route").isValid() && item->property("validated").isValid())
-                top = item;
-        return top;
-    }
-    QQuickItem *find(const char *name) const { return page() ? page()->findChild<QQuickItem *>(name) : nullptr; }
+    QQuickItem *find(const char *name) const { return test::itemNamed(h.screen(), QString::fromLatin1(name)); }
     void type(const char *field, const QString &text) const
     {
         QQuickItem *f = find(field);
@@ -36,13 +29,14 @@ struct Screen
         f->setProperty("text", text);
     }
     QString error(const char *field) const { return find(field)->property("errorText").toString(); }
-    void click(const char *button) const
-    {
-        QQuickItem *b = find(button);
-        QVERIFY2(b, button);
-        QVERIFY(QMetaObject::invokeMethod(b, "clicked"));
-    }
+    void click(const char *button) const { test::click(find(button)); }
 };
+
+// The current data row's name, for a file name.
+QString rowName()
+{
+    return QString::fromLatin1(QTest::currentDataTag()).remove(u',').replace(u' ', u'-');
+}
 
 } // namespace
 
@@ -63,6 +57,16 @@ class TestAuthScreens : public QObject
                 ++count;
         }
         return count;
+    }
+
+    // A request through the application's own client, answered by the
+    // sandbox: a request that a screen sent before it has reached the server
+    // by the time this returns.
+    static bool roundTrip(test::QuickHarness &h)
+    {
+        ApiCall *call = h.state().api().get(QStringLiteral("api/public/branding/"));
+        QSignalSpy finished(call, &ApiCall::finished);
+        return finished.wait(10000);
     }
 
     std::unique_ptr<test::QuickHarness> open(const QString &location)
@@ -109,7 +113,9 @@ private slots:
         s.click("loginButton");
         QTEST(s.error("phoneField"), "phoneError");
         QTEST(s.error("passwordField"), "passwordError");
+        h->shots(QStringLiteral("login-") + rowName());
         const bool valid = s.error("phoneField").isEmpty() && s.error("passwordField").isEmpty();
+        QVERIFY(roundTrip(*h));
         QTRY_COMPARE(authRequests(), valid ? size_t(1) : size_t(0));
     }
 
@@ -129,22 +135,43 @@ private slots:
         QVERIFY(!s.find("googleButton")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!h->state().auth()->isLoading(), 10000);
         QVERIFY(!spinner->isVisible());
+        QVERIFY(s.find("loginButton")->isEnabled());
+        QVERIFY(s.find("googleButton")->isEnabled());
         QQuickItem *box = s.find("loginErrorBox");
         QVERIFY(box->isVisible());
         QCOMPARE(box->property("text").toString(), QStringLiteral("بيانات الدخول غير صحيحة"));
+        h->shots(QStringLiteral("login-refused"));
         // The entered texts stay.
         QCOMPARE(s.find("phoneField")->property("text").toString(), QStringLiteral("774234456"));
+        QCOMPARE(h->router()->location(), QStringLiteral("/login"));
     }
 
-    void successfulLoginGoesHomeWithNoSignInPageBehind()
+    void successGoesHomeWithNoSignInPageBehind_data()
     {
-        auto h = open("/login");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QStringList>("fields"); // objectName=text
+        QTest::addColumn<QString>("button");
+        QTest::newRow("sign in") << "/login" << QStringList{"phoneField=774234456", "passwordField=774234456"}
+                                 << "loginButton";
+        QTest::newRow("registration") << "/register"
+                                      << QStringList{"firstNameField=سلمى", "lastNameField=ناصر",
+                                                     "phoneField=779876543", "passwordField=secret12",
+                                                     "confirmationField=secret12"}
+                                      << "registerButton";
+    }
+    void successGoesHomeWithNoSignInPageBehind()
+    {
+        QFETCH(QString, location);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, button);
+        auto h = open(location);
         QVERIFY(h);
         Screen s{*h};
-        s.type("phoneField", "774234456");
-        s.type("passwordField", "774234456");
-        s.click("loginButton");
+        for (const QString &field : fields)
+            s.type(field.section(u'=', 0, 0).toLatin1().constData(), field.section(u'=', 1));
+        s.click(button.toLatin1().constData());
         QTRY_VERIFY_WITH_TIMEOUT(h->router()->shellShown() && h->router()->depth() == 0, 10000);
+        QCOMPARE(h->router()->location(), QStringLiteral("/home"));
         QVERIFY(h->state().auth()->isAuthenticated());
     }
 
@@ -169,6 +196,8 @@ private slots:
         QCOMPARE(s.error("phoneField"), QStringLiteral("رقم يمني غير صحيح (7x-xxxxxxx)"));
         QTEST(s.error("passwordField"), "passwordError");
         QCOMPARE(s.error("confirmationField"), QStringLiteral("مطلوب"));
+        h->shots(QStringLiteral("register-") + rowName());
+        QVERIFY(roundTrip(*h));
         QCOMPARE(authRequests(), size_t(0));
     }
 
@@ -183,14 +212,14 @@ private slots:
         s.type("passwordField", "secret12");
         s.type("confirmationField", "secret13");
         s.click("registerButton");
-        QQuickItem *snack = h->window()->findChild<QQuickItem *>("snackBar");
-        QVERIFY(snack);
-        QTRY_VERIFY(snack->isVisible());
-        QCOMPARE(snack->findChild<QQuickItem *>("snackBarText")->property("text").toString(),
-                 QStringLiteral("كلمات المرور غير متطابقة"));
+        QTRY_COMPARE(h->snack(), QStringLiteral("كلمات المرور غير متطابقة"));
+        QQuickItem *snack = h->item(QStringLiteral("snackBar"));
         QCOMPARE(snack->property("color").value<QColor>(), QColor("#E11D48"));
         QCOMPARE(snack->property("shownFor").toInt(), 4000);
+        h->shots(QStringLiteral("register-mismatch"));
+        QVERIFY(roundTrip(*h));
         QCOMPARE(authRequests(), size_t(0));
+        QCOMPARE(h->router()->location(), QStringLiteral("/register"));
     }
 
     void registrationErrorBox()
@@ -206,6 +235,7 @@ private slots:
         s.click("registerButton");
         QTRY_VERIFY_WITH_TIMEOUT(s.find("registerErrorBox")->isVisible(), 10000);
         QCOMPARE(s.find("registerErrorBox")->property("text").toString(), QStringLiteral("رقم الهاتف مسجل مسبقاً"));
+        QCOMPARE(h->router()->location(), QStringLiteral("/register"));
     }
 };
 

@@ -1,17 +1,20 @@
 // The doctor's profile, the booking form and the booking confirmation in a
 // real window (offscreen), against the sandbox and, for reply shapes the
 // sandbox never sends, against canned replies.
+// With QELORA_SHOTS set to a file prefix, the views are saved as PNG files.
 #include "FakeHttpServer.h"
 #include "QuickHarness.h"
 #include "SandboxProcess.h"
 
-#include "core/ui/Format.h"
-#include "features/appointments/BookingController.h"
+#include "features/appointments/PatientAppointments.h"
+#include "features/booking/BookingForm.h"
+#include "features/doctors/DoctorDirectory.h"
 
+#include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
-#include <functional>
+#include <time.h>
 
 Q_IMPORT_QML_PLUGIN(QeloraPlugin)
 
@@ -19,36 +22,29 @@ using namespace qelora;
 
 namespace {
 
-// The newest visible page that has the given property, and the items on it.
+// The screen on top and the items on it.
 struct Screen
 {
     test::QuickHarness &h;
-    const char *marker;
 
-    QQuickItem *page() const
+    QQuickItem *page() const { return h.screen(); }
+    QQuickItem *find(const char *name) const
     {
-        QQuickItem *top = nullptr;
-        for (QQuickItem *item : h.window()->findChildren<QQuickItem *>())
-            if (item->isVisible() && item->property("route").isValid() && item->property(marker).isValid())
-                top = item;
-        return top;
+        QQuickItem *top = page();
+        if (!top)
+            return nullptr;
+        if (auto *item = top->findChild<QQuickItem *>(QLatin1String(name)))
+            return item;
+        return test::itemNamed(top, QString::fromLatin1(name));
     }
-    QQuickItem *find(const char *name) const { return page() ? page()->findChild<QQuickItem *>(name) : nullptr; }
     // Visible items by name, in the visual tree (the items a Repeater makes
     // have no object parent).
     QList<QQuickItem *> all(const char *name) const
     {
         QList<QQuickItem *> found;
-        const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            if (item->objectName() == QLatin1String(name))
+        for (QQuickItem *item : test::itemsNamed(page(), QString::fromLatin1(name)))
+            if (item->isVisible())
                 found.append(item);
-            for (QQuickItem *child : item->childItems())
-                visit(child);
-        };
-        if (QQuickItem *top = page())
-            visit(top);
         return found;
     }
     QString text(const char *name) const
@@ -68,16 +64,16 @@ struct Screen
         f->setProperty("text", text);
     }
     QString error(const char *field) const { return find(field)->property("errorText").toString(); }
-    static void click(QObject *target)
-    {
-        QVERIFY(target);
-        QVERIFY(QMetaObject::invokeMethod(target, "clicked"));
-    }
     void click(const char *name) const
     {
         QQuickItem *item = find(name);
         QVERIFY2(item, name);
-        click(item);
+        test::click(item);
+    }
+    // The booking form of the booking screen.
+    BookingForm *form() const
+    {
+        return page() ? qobject_cast<BookingForm *>(page()->property("form").value<QObject *>()) : nullptr;
     }
     QStringList slotTimes() const
     {
@@ -85,12 +81,6 @@ struct Screen
         for (QQuickItem *chip : all("slotChip"))
             times.append(chip->property("time").toString());
         return times;
-    }
-    QString snack() const
-    {
-        QQuickItem *bar = h.window()->findChild<QQuickItem *>("snackBar");
-        return bar && bar->isVisible() ? bar->findChild<QQuickItem *>("snackBarText")->property("text").toString()
-                                       : QString();
     }
 };
 
@@ -105,23 +95,6 @@ QDate workingDay(int offset)
 }
 
 QVariant noon(const QDate &day) { return QDateTime(day, QTime(12, 0)); }
-
-// Screenshots for a human to look at, when QELORA_SHOTS names a file prefix.
-void shoot(test::QuickHarness &h, const QString &name, const std::function<void()> &prepare = {})
-{
-    const QString prefix = qEnvironmentVariable("QELORA_SHOTS");
-    if (prefix.isEmpty())
-        return;
-    const QSize size = h.window()->size();
-    for (const QSize &shot : {QSize(420, 800), QSize(1280, 800)}) {
-        h.resize(shot.width(), shot.height());
-        QTest::qWait(300);
-        if (prepare)
-            prepare();
-        h.window()->grabWindow().save(QStringLiteral("%1%2-%3x%4.png").arg(prefix, name).arg(shot.width()).arg(shot.height()));
-    }
-    h.resize(size.width(), size.height());
-}
 
 } // namespace
 
@@ -163,10 +136,10 @@ class TestBooking : public QObject
         auto h = openOnSandbox("/book?doctorId=1");
         if (!h)
             return nullptr;
-        Screen s{*h, "selectedTime"};
-        if (!s.page())
+        Screen s{*h};
+        if (!s.form())
             return nullptr;
-        s.page()->setProperty("selectedDate", noon(day));
+        s.form()->setDate(day);
         if (!QTest::qWaitFor([&] { return !s.slotTimes().isEmpty(); }, 10000))
             return nullptr;
         s.type("nameField", QStringLiteral("سالم أحمد"));
@@ -208,7 +181,7 @@ private slots:
         QVERIFY(m_sandbox.setFault({{"delay_ms", 1500}, {"paths", {path}}, {"times", 1}}));
         auto h = openOnSandbox(QStringLiteral("/doctor/%1").arg(doctorId));
         QVERIFY(h);
-        Screen s{*h, "showEnglishBio"};
+        Screen s{*h};
 
         QVERIFY(s.shown("profileLoading"));
         QCOMPARE(s.text("profileStateTitle"), QStringLiteral("جاري التحميل..."));
@@ -228,10 +201,10 @@ private slots:
         if (toggle) {
             s.click("englishBioChip");
             QVERIFY2(bioShows(englishStart, Qt::AlignLeft), qPrintable(bio->property("text").toString()));
-            shoot(*h, QStringLiteral("profile-english"));
+            h->shots(QStringLiteral("profile-english"));
             s.click("arabicBioChip");
             QVERIFY(bioShows(arabicStart, Qt::AlignRight));
-            shoot(*h, QStringLiteral("profile-arabic"));
+            h->shots(QStringLiteral("profile-arabic"));
         }
 
         s.click("bookButton");
@@ -245,7 +218,7 @@ private slots:
         // and a clinic with a telephone; doctor 20: rating 4, no clinic, no hours.
         auto h = openOnSandbox("/doctor/2");
         QVERIFY(h);
-        Screen s{*h, "showEnglishBio"};
+        Screen s{*h};
         QTRY_VERIFY_WITH_TIMEOUT(s.shown("profileContent"), 10000);
         auto tile = [&](const char *name) { return s.find(name)->property("value").toString(); };
         QCOMPARE(tile("ratingTile"), QStringLiteral("4.9 ★"));
@@ -263,14 +236,14 @@ private slots:
         // The server's picture path against the API's address.
         QCOMPARE(s.find("avatarImage")->property("source").toUrl(),
                  QUrl(m_sandbox.baseUrl().toString() + "media/doctors/doctor-2.png"));
-        shoot(*h, QStringLiteral("profile-hours"), [&] {
+        h->shots(QStringLiteral("profile-hours"), [&] {
             QQuickItem *content = s.find("profileContent");
             content->setProperty("contentY", content->property("contentHeight").toReal() - content->height());
         });
 
         auto other = openOnSandbox("/doctor/20");
         QVERIFY(other);
-        Screen t{*other, "showEnglishBio"};
+        Screen t{*other};
         QTRY_VERIFY_WITH_TIMEOUT(t.shown("profileContent"), 10000);
         QCOMPARE(t.find("ratingTile")->property("value").toString(), QStringLiteral("4.0 ★"));
         QVERIFY(!t.shown("clinicBox"));
@@ -298,12 +271,12 @@ private slots:
         QVERIFY(m_sandbox.setFault({{"envelope_error", true}, {"paths", {"api/public/doctors/2/"}}, {"times", 1}}));
         auto h = openOnSandbox(QStringLiteral("/doctor/%1").arg(doctorId));
         QVERIFY(h);
-        Screen s{*h, "showEnglishBio"};
+        Screen s{*h};
         QTRY_VERIFY_WITH_TIMEOUT(s.shown("profileError"), 10000);
         const QString shown = s.text("profileErrorText");
         QVERIFY2(shown.startsWith(QStringLiteral("تعذر تحميل بيانات الطبيب: ")) && shown.contains(message), qPrintable(shown));
         QCOMPARE(s.text("profileStateTitle"), QStringLiteral("الملف الطبي"));
-        shoot(*h, QStringLiteral("profile-error"));
+        h->shots(QStringLiteral("profile-error"));
         QVERIFY(!s.shown("callClinicAction"));
 
         s.click("retryButton");
@@ -336,9 +309,11 @@ private slots:
         // No doctor is chosen: a valid form goes on to ask for one.
         auto h = open("/book", QUrl(QStringLiteral("https://127.0.0.1:9/")), false);
         QVERIFY(h);
-        Screen s{*h, "selectedTime"};
+        Screen s{*h};
         s.type("nameField", name);
         s.type("phoneField", phone);
+        QCOMPARE(s.form()->name(), name);
+        QCOMPARE(s.form()->phone(), phone);
         QCOMPARE(s.error("nameField"), QString());
         QCOMPARE(s.error("phoneField"), QString());
         s.click("confirmBookingButton");
@@ -346,43 +321,67 @@ private slots:
         QTEST(s.error("phoneField"), "phoneError");
         if (QByteArray(QTest::currentDataTag()) == "blank name, 76 prefix") {
             QTRY_VERIFY_WITH_TIMEOUT(s.shown("doctorListError"), 10000);
-            shoot(*h, QStringLiteral("booking-messages"));
+            h->shots(QStringLiteral("booking-messages"));
         }
         const bool valid = s.error("nameField").isEmpty() && s.error("phoneField").isEmpty();
-        QCOMPARE(s.snack(), valid ? QStringLiteral("يرجى اختيار الطبيب المعالج") : QString());
+        QCOMPARE(h->snack(), valid ? QStringLiteral("يرجى اختيار الطبيب المعالج") : QString());
     }
 
     void missingTimeShowsTheRedBar()
     {
         auto h = formWithFreeTimes(workingDay(1));
         QVERIFY(h);
-        Screen s{*h, "selectedTime"};
+        Screen s{*h};
         s.click("confirmBookingButton");
-        QCOMPARE(s.snack(), QStringLiteral("يرجى تحديد وقت الموعد من الأوقات المتاحة"));
+        QCOMPARE(h->snack(), QStringLiteral("يرجى تحديد وقت الموعد من الأوقات المتاحة"));
         QQuickItem *bar = h->window()->findChild<QQuickItem *>("snackBar");
         QCOMPARE(bar->property("color").value<QColor>(), QColor("#E11D48"));
         QCOMPARE(bar->property("shownFor").toInt(), 4000);
+        // Nothing was sent: the free times of another day, asked for after
+        // the press, come back before any booking would be logged.
+        const QDate other = workingDay(int(QDate::currentDate().daysTo(workingDay(1))) + 1);
+        s.form()->setDate(other);
+        QTRY_VERIFY_WITH_TIMEOUT(!logged("GET", "api/appointments/slots/1/" + other.toString(Qt::ISODate).toStdString()).isEmpty()
+                                     && !s.slotTimes().isEmpty(),
+                                 10000);
         QVERIFY(logged("POST", "api/appointments/").isEmpty());
     }
 
     void pickingADate_data()
     {
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("confirmed") << true;
-        QTest::newRow("dismissed") << false;
+        QTest::addColumn<QByteArray>("timeZone"); // empty: the machine's
+        QTest::newRow("confirmed") << true << QByteArray();
+        QTest::newRow("dismissed") << false << QByteArray();
+        // Where midnight UTC is still the day before.
+        QTest::newRow("confirmed, west of Greenwich") << true << QByteArray("America/Los_Angeles");
+        QTest::newRow("confirmed, far east") << true << QByteArray("Pacific/Kiritimati");
     }
     void pickingADate()
     {
         QFETCH(bool, confirm);
+        QFETCH(QByteArray, timeZone);
+        const QByteArray machineZone = qgetenv("TZ");
+        const auto restoreZone = qScopeGuard([&] {
+            if (machineZone.isEmpty())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", machineZone);
+            tzset();
+        });
+        if (!timeZone.isEmpty()) {
+            qputenv("TZ", timeZone);
+            tzset();
+        }
         const QDate first = workingDay(1);
         const QDate second = workingDay(int(QDate::currentDate().daysTo(first)) + 1);
         auto h = formWithFreeTimes(first);
         QVERIFY(h);
-        Screen s{*h, "selectedTime"};
+        Screen s{*h};
         QList<QQuickItem *> chips = s.all("slotChip");
         const QString time = chips.at(1)->property("time").toString();
-        Screen::click(chips.at(1));
-        QCOMPARE(s.page()->property("selectedTime").toString(), time);
+        test::click(chips.at(1));
+        QCOMPARE(s.form()->time(), time);
         QVERIFY(chips.at(1)->property("selected").toBool());
 
         s.click("dateTile");
@@ -393,72 +392,136 @@ private slots:
         QCOMPARE(picker->property("firstDate").toDateTime().date(), QDate::currentDate());
         QCOMPARE(picker->property("lastDate").toDateTime().date(), QDate::currentDate().addDays(60));
         picker->setProperty("pendingDate", noon(second));
-        if (confirm)
-            shoot(*h, QStringLiteral("date-picker"));
-        Screen::click(picker->findChild<QObject *>(confirm ? "datePickerOk" : "datePickerCancel"));
+        if (confirm && timeZone.isEmpty())
+            h->shots(QStringLiteral("date-picker"));
+        test::click(picker->findChild<QObject *>(confirm ? "datePickerOk" : "datePickerCancel"));
         QTRY_VERIFY(!picker->property("visible").toBool());
 
         const QDate shown = confirm ? second : first;
-        QCOMPARE(s.text("dateText"), arabicLongDate(shown));
-        QCOMPARE(s.page()->property("selectedTime").toString(), confirm ? QString() : time);
+        QCOMPARE(s.form()->date(), shown);
+        QCOMPARE(s.text("dateText"), QLocale(QLocale::Arabic).toString(shown, QStringLiteral("dddd, d MMMM yyyy")));
+        QCOMPARE(s.form()->time(), confirm ? QString() : time);
         QTRY_VERIFY_WITH_TIMEOUT(!s.slotTimes().isEmpty(), 10000);
         if (confirm) {
             QVERIFY(!logged("GET", "api/appointments/slots/1/" + shown.toString(Qt::ISODate).toStdString()).isEmpty());
             s.click("confirmBookingButton");
-            QCOMPARE(s.snack(), QStringLiteral("يرجى تحديد وقت الموعد من الأوقات المتاحة"));
+            QCOMPARE(h->snack(), QStringLiteral("يرجى تحديد وقت الموعد من الأوقات المتاحة"));
         }
     }
 
     void doctorFromTheRoute_data()
     {
         QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("search"); // the directory's search text before the form opens
         QTest::addColumn<QString>("boxText");
         QTest::addColumn<bool>("slotsAsked");
-        QTest::newRow("in the list") << "doctorId=1&doctorName=x" << "د. Khaled Al-Maqtari (orthopedics)" << true;
-        QTest::newRow("not a number") << "doctorId=abc" << "اختر الاستشاري أو الطبيب المطلوب" << false;
+        QTest::addColumn<bool>("profileAsked");
+        QTest::newRow("in the list") << "doctorId=1&doctorName=x" << "" << "د. Khaled Al-Maqtari (orthopedics)" << true
+                                     << false;
+        QTest::newRow("not a number") << "doctorId=abc" << "" << "اختر الاستشاري أو الطبيب المطلوب" << false << false;
+        // The search holds only another doctor: the profile names this one.
+        QTest::newRow("outside the search") << "doctorId=1" << "hakimi" << "د. Khaled Al-Maqtari (orthopedics)"
+                                            << true << true;
     }
     void doctorFromTheRoute()
     {
         QFETCH(QString, query);
+        QFETCH(QString, search);
         QFETCH(QString, boxText);
         QFETCH(bool, slotsAsked);
-        auto h = openOnSandbox("/book?" + query);
-        QVERIFY(h);
-        Screen s{*h, "selectedTime"};
+        QFETCH(bool, profileAsked);
+        auto h = std::make_unique<test::QuickHarness>(m_sandbox.baseUrl(), QMap<QString, QString>{},
+                                                      m_sandbox.signingKey().toUtf8(),
+                                                      test::SandboxProcess::tlsConfiguration());
+        QVERIFY(h->load());
+        h->resize(900, 1400);
+        h->router()->go("/home");
+        h->state().shared<DoctorDirectory>()->setQuery(search);
+        h->router()->push("/book?" + query);
+        Screen s{*h};
+        QTRY_VERIFY(s.form());
         QTRY_VERIFY_WITH_TIMEOUT(!logged("GET", "api/public/doctors/").isEmpty() && !s.shown("doctorListProgress"), 10000);
-        QTRY_COMPARE(s.find("doctorBox")->property("displayText").toString(), boxText);
+        QTRY_COMPARE_WITH_TIMEOUT(s.find("doctorBox")->property("displayText").toString(), boxText, 10000);
+        QCOMPARE(s.find("doctorBoxText")->property("text").toString(), boxText + QChar(0x200E));
         QCOMPARE(s.shown("chooseDoctorFirst"), !slotsAsked);
         if (slotsAsked)
             QTRY_VERIFY_WITH_TIMEOUT(s.shown("slotChips") || s.shown("noFreeSlots"), 10000);
         QCOMPARE(!logged("GET", "api/appointments/slots/").isEmpty(), slotsAsked);
+        QCOMPARE(!logged("GET", "api/public/doctors/1/").isEmpty(), profileAsked);
+    }
+
+    void keyboardChoosesDoctorDayAndTime()
+    {
+        auto h = openOnSandbox("/book");
+        QVERIFY(h);
+        Screen s{*h};
+        QVERIFY(s.form());
+        ListLoad<Doctor> *doctors = h->state().shared<DoctorDirectory>()->list();
+        QTRY_VERIFY_WITH_TIMEOUT(doctors->isReady() && !doctors->value().items.isEmpty(), 10000);
+        const Doctor first = doctors->value().items.constFirst();
+
+        // The drop-down: the arrow key chooses the first doctor of the list.
+        QQuickItem *box = s.find("doctorBox");
+        box->forceActiveFocus();
+        QTest::keyClick(h->window(), Qt::Key_Down);
+        QCOMPARE(s.form()->doctorId(), first.id);
+        QCOMPARE(box->property("displayText").toString(),
+                 QStringLiteral("د. %1 (%2)").arg(first.fullName, first.specialization));
+        QVERIFY(!s.shown("chooseDoctorFirst"));
+
+        // The day: the tile opens the calendar from the keyboard too.
+        s.find("dateTile")->forceActiveFocus();
+        QTest::keyClick(h->window(), Qt::Key_Space);
+        QObject *picker = s.page()->findChild<QObject *>("datePicker");
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QTest::keyClick(h->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!picker->property("visible").toBool());
+
+        // A time: a chip takes the focus and the space bar chooses it.
+        s.form()->setDate(workingDay(1));
+        QTRY_VERIFY_WITH_TIMEOUT(s.slotTimes().size() > 1, 10000);
+        QQuickItem *chip = s.all("slotChip").at(1);
+        chip->forceActiveFocus();
+        QTest::keyClick(h->window(), Qt::Key_Space);
+        QCOMPARE(s.form()->time(), chip->property("time").toString());
+        QVERIFY(chip->property("selected").toBool());
+        QVERIFY(!s.all("slotChip").at(0)->property("selected").toBool());
     }
 
     void slotReplyShapes_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QStringList>("times");
-        QTest::newRow("empty slots") << QByteArray(R"({"status":"success","data":{"slots":[]}})") << QStringList();
+        // The doctor's profile is asked for too and gets the same reply: an
+        // object reads as a doctor with the reader's defaults, anything else
+        // leaves the doctor unknown.
+        QTest::addColumn<QString>("boxText");
+        QTest::newRow("empty slots") << QByteArray(R"({"status":"success","data":{"slots":[]}})") << QStringList()
+                                     << "د. Doctor (General Practice)";
         QTest::newRow("null data") << QByteArray(R"({"status":"success","data":null})")
                                    << QStringList{"17:00", "17:20", "17:40", "18:00", "18:20", "18:40", "19:00",
-                                                  "19:20", "19:40", "20:00", "20:20", "20:40", "21:00", "21:20"};
+                                                  "19:20", "19:40", "20:00", "20:20", "20:40", "21:00", "21:20"}
+                                   << "د. #30";
         QTest::newRow("list data") << QByteArray(R"({"status":"success","data":["09:00",930]})")
-                                   << QStringList{"09:00", "930"};
+                                   << QStringList{"09:00", "930"} << "د. #30";
     }
     void slotReplyShapes()
     {
         QFETCH(QByteArray, body);
         QFETCH(QStringList, times);
+        QFETCH(QString, boxText);
         // Every request gets the same reply: the doctor list is empty, so the
         // doctor of the route is not in it and stays chosen all the same.
         test::FakeHttpServer server;
         server.enqueue({200, body});
         auto h = open("/book?doctorId=30", server.baseUrl(), false);
         QVERIFY(h);
-        Screen s{*h, "selectedTime"};
+        Screen s{*h};
         QTRY_VERIFY_WITH_TIMEOUT(s.shown("slotChips") || s.shown("noFreeSlots"), 10000);
         QCOMPARE(s.slotTimes(), times);
         QCOMPARE(s.shown("noFreeSlots"), times.isEmpty());
-        QCOMPARE(s.find("doctorBox")->property("displayText").toString(), QStringLiteral("د. #30"));
+        QTRY_COMPARE(s.find("doctorBox")->property("displayText").toString(), boxText);
+        QCOMPARE(s.form()->doctorId(), qint64(30));
         const QByteArray tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate).toLatin1();
         bool asked = false;
         for (const auto &request : server.requests())
@@ -470,11 +533,11 @@ private slots:
     {
         auto h = formWithFreeTimes(workingDay(2));
         QVERIFY(h);
-        Screen s{*h, "selectedTime"};
+        Screen s{*h};
         const QString time = s.all("slotChip").at(2)->property("time").toString();
-        Screen::click(s.all("slotChip").at(2));
+        test::click(s.all("slotChip").at(2));
         s.type("complaintField", QStringLiteral("  صداع متكرر منذ أسبوعين مع دوخة عند الوقوف  "));
-        shoot(*h, QStringLiteral("booking"));
+        h->shots(QStringLiteral("booking"));
         const int depth = h->router()->depth();
 
         s.click("confirmBookingButton");
@@ -491,18 +554,19 @@ private slots:
         QCOMPARE(QString::fromStdString(sent.at("chief_complaint").get<std::string>()), QStringLiteral("صداع متكرر منذ أسبوعين مع دوخة عند الوقوف"));
 
         // The guest is signed in now; the new appointment is theirs.
-        MyAppointmentsSource *mine = h->state().myAppointments();
+        ListLoad<Appointment> *mine = h->state().shared<PatientAppointments>()->appointments();
         mine->watch();
-        QTRY_VERIFY_WITH_TIMEOUT(mine->isReady() && !mine->value().isEmpty(), 10000);
-        const Appointment booked = mine->value().first();
+        QTRY_VERIFY_WITH_TIMEOUT(mine->isReady() && !mine->value().items.isEmpty(), 10000);
+        const Appointment booked = mine->value().items.first();
 
-        Screen c{*h, "appointmentId"};
-        QTRY_VERIFY(c.page());
-        QTRY_VERIFY(!s.page()); // the form is gone
+        Screen c{*h};
+        QTRY_COMPARE(c.page()->objectName(), QStringLiteral("bookingConfirmationScreen"));
+        // The form is gone.
+        QTRY_VERIFY(!test::itemNamed(h->window()->contentItem(), QStringLiteral("bookingScreen")));
         QCOMPARE(c.text("bookingNumber").remove(QChar(0x2066)).remove(QChar(0x2069)), QStringLiteral("رقم الحجز: #%1").arg(booked.id));
         QVERIFY(c.shown("complaintRow"));
         QCOMPARE(c.shown("queueRow"), booked.queueNumber >= 1);
-        shoot(*h, QStringLiteral("confirmation"));
+        h->shots(QStringLiteral("confirmation"));
         mine->unwatch();
     }
 
@@ -511,9 +575,9 @@ private slots:
         const QDate day = workingDay(3);
         auto h = formWithFreeTimes(day);
         QVERIFY(h);
-        Screen s{*h, "selectedTime"};
+        Screen s{*h};
         const QString time = s.all("slotChip").first()->property("time").toString();
-        Screen::click(s.all("slotChip").first());
+        test::click(s.all("slotChip").first());
         s.type("complaintField", QStringLiteral("حمى"));
         // Someone else takes the time while the form is open.
         const auto taken = m_sandbox.admin("POST", "/__admin/appointments",
@@ -528,7 +592,8 @@ private slots:
         QCOMPARE(s.text("nameField"), QStringLiteral("سالم أحمد"));
         QCOMPARE(s.text("phoneField"), QStringLiteral("+967 771 234 500"));
         QCOMPARE(s.text("complaintField"), QStringLiteral("حمى"));
-        QCOMPARE(s.page()->property("selectedTime").toString(), time);
+        QCOMPARE(s.form()->time(), time);
+        QCOMPARE(s.form()->complaint(), QStringLiteral("حمى"));
         QVERIFY(!s.find("confirmBookingButton")->property("busy").toBool());
     }
 };

@@ -63,17 +63,20 @@ class TestBrandLogo : public QObject
                + QStringLiteral("?case=%1").arg(++m_unique);
     }
 
+    // An object of the QML text in the test's engine, or in `engine`.
     std::unique_ptr<QObject> create(const QByteArray &qml, const QVariantMap &properties,
-                                    QQmlContext *context = nullptr)
+                                    QQmlEngine *engine = nullptr)
     {
-        QQmlComponent component(m_engine.get());
+        if (!engine)
+            engine = m_engine.get();
+        QQmlComponent component(engine);
         component.setData(qml, QUrl(QStringLiteral("qrc:/test/Scene.qml")));
         if (!component.isReady()) {
             qWarning("%s", qPrintable(component.errorString()));
             return nullptr;
         }
         std::unique_ptr<QObject> object(
-            component.createWithInitialProperties(properties, context ? context : m_engine->rootContext()));
+            component.createWithInitialProperties(properties, engine->rootContext()));
         if (!object)
             qWarning("%s", qPrintable(component.errorString()));
         return object;
@@ -106,7 +109,7 @@ private slots:
         m_state = container();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_engine->rootContext()->setContextProperty(QStringLiteral("appState"), m_state.get());
+        m_state->attachTo(*m_engine);
     }
 
     void cleanupTestCase()
@@ -215,10 +218,12 @@ private slots:
         data["logo_url"] = address.toStdString();
         QVERIFY(m_sandbox.setBranding(Json{{"data", data}}));
         auto state = container();
-        QQmlContext context(m_engine->rootContext());
-        context.setContextProperty(QStringLiteral("appState"), state.get());
+        // An engine of its own: the App singleton of an engine is its first container.
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        state->attachTo(engine);
 
-        auto logo = create("import Qelora\nBrandLogo { size: 100 }", {}, &context);
+        auto logo = create("import Qelora\nBrandLogo { size: 100 }", {}, &engine);
         QVERIFY(logo);
         QObject *networkImage = logo->findChild<QObject *>(QStringLiteral("networkImage"));
         QVERIFY(networkImage);

@@ -1,17 +1,17 @@
 // The home tab in a real window (offscreen): the signed-out and signed-in
 // header, the directory search with its typing pause, the specialty chips,
-// the list's error, empty and data views, and today's queue card.
-// With QELORA_SHOTS set to a directory, the signed-in views are saved there
-// as PNG files.
+// the list's error, empty and data views, its cards made as they come into
+// view and its following pages, and today's queue card.
+// With QELORA_SHOTS set to a file prefix, the views are saved as PNG files.
 #include "FakeHttpServer.h"
 #include "QuickHarness.h"
 #include "SandboxProcess.h"
 
 #include "core/session/AuthService.h"
 #include "core/session/SessionStore.h"
-#include "features/appointments/BookingController.h"
-#include "core/ui/Format.h"
+#include "features/appointments/PatientAppointments.h"
 #include "features/doctors/DoctorDirectory.h"
+#include "features/home/GreetingRule.h"
 
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
@@ -27,38 +27,13 @@ const QUrl unreachable(QStringLiteral("https://127.0.0.1:9/"));
 // A seeded patient whose password is the phone number.
 constexpr const char *patientPhone = "774234456";
 
-// Items by objectName among the visual children of `root`, depth first
-// (delegates of views and repeaters have no QObject parent to search).
-void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> &found)
-{
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            found.append(child);
-        collect(child, name, found);
-    }
-}
-QQuickItem *findIn(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (root)
-        collect(root, name, found);
-    return found.value(0);
-}
-
 // The home page of the shell and the items on it.
 struct Home
 {
     test::QuickHarness &h;
 
-    QQuickItem *page() const
-    {
-        QQuickItem *branches = h.item(QStringLiteral("branches"));
-        if (!branches || branches->childItems().isEmpty())
-            return nullptr;
-        const auto pages = branches->childItems().constFirst()->childItems();
-        return pages.isEmpty() ? nullptr : pages.constFirst();
-    }
-    QQuickItem *find(const QString &name) const { return findIn(page(), name); }
+    QQuickItem *page() const { return h.screen(); }
+    QQuickItem *find(const QString &name) const { return test::itemNamed(page(), name); }
     // A control found by name, visible on screen.
     bool shows(const QString &name) const
     {
@@ -66,31 +41,27 @@ struct Home
         return item && item->isVisible();
     }
     QString text(const QString &name) const { return find(name) ? find(name)->property("text").toString() : QString(); }
-    void click(const QString &name) const
-    {
-        QQuickItem *item = find(name);
-        QVERIFY2(item, qPrintable(name));
-        QVERIFY(QMetaObject::invokeMethod(item, "clicked"));
-    }
+    void click(const QString &name) const { test::click(find(name)); }
+    // The cards made (the grid makes only those near the view).
     QList<QQuickItem *> doctorCards() const
     {
-        QList<QQuickItem *> all, cards;
-        if (QQuickItem *p = page())
-            collect(p, QStringLiteral("doctorCard"), all);
-        for (QQuickItem *item : all)
+        QList<QQuickItem *> cards;
+        for (QQuickItem *item : test::itemsNamed(page(), QStringLiteral("doctorCard")))
             if (item->isVisible())
                 cards.append(item);
         return cards;
     }
-    DoctorDirectory *directory() const { return h.state().directory(); }
+    // The row of the directory's list that a card shows.
+    static int rowOf(QQuickItem *card) { return card->parentItem()->property("index").toInt(); }
+    QQuickItem *scroller() const { return find(QStringLiteral("homeScroller")); }
+    DoctorDirectory *directory() const { return h.state().shared<DoctorDirectory>(); }
     // Scrolls the page so that the directory's chips are near the top.
     void scrollToDirectory() const
     {
-        QQuickItem *scroller = find(QStringLiteral("homeScroller"));
         QQuickItem *chips = find(QStringLiteral("specialtyChips"));
-        QVERIFY(scroller && chips);
-        QQuickItem *content = scroller->property("contentItem").value<QQuickItem *>();
-        scroller->setProperty("contentY", chips->mapToItem(content, QPointF(0, 0)).y() - 120);
+        QVERIFY(scroller() && chips);
+        QQuickItem *content = scroller()->property("contentItem").value<QQuickItem *>();
+        scroller()->setProperty("contentY", chips->mapToItem(content, QPointF(0, 0)).y() - 120);
     }
 };
 
@@ -108,14 +79,10 @@ std::unique_ptr<test::QuickHarness> openHome(const QUrl &baseUrl, const QMap<QSt
     return h;
 }
 
-void saveShot(test::QuickHarness &h, const QString &name)
+// The greeting of the time the screen was built.
+QString greetingNow(test::QuickHarness &h)
 {
-    const QString dir = qEnvironmentVariable("QELORA_SHOTS");
-    if (dir.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    QTest::qWait(300); // let the frame settle before grabbing it
-    QVERIFY(h.window()->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+    return greetingFor(h.state().clock().now().time());
 }
 
 } // namespace
@@ -143,7 +110,7 @@ private slots:
         QVERIFY(h);
         Home home{*h};
         QTRY_VERIFY(home.shows(QStringLiteral("greetingText")));
-        QCOMPARE(home.text(QStringLiteral("greetingText")), h->state().greeting() + QStringLiteral("، ضيفنا العزيز"));
+        QCOMPARE(home.text(QStringLiteral("greetingText")), greetingNow(*h) + QStringLiteral("، ضيفنا العزيز"));
         QVERIFY(home.shows(QStringLiteral("homeSignInButton")));
         QVERIFY(!home.shows(QStringLiteral("homeAvatarButton")));
         home.click(QStringLiteral("homeSignInButton"));
@@ -167,7 +134,7 @@ private slots:
         Home home{*h};
         QTRY_VERIFY(home.shows(QStringLiteral("homeAvatarButton")));
         QVERIFY(!home.shows(QStringLiteral("homeSignInButton")));
-        QCOMPARE(home.text(QStringLiteral("greetingText")), h->state().greeting() + QStringLiteral("، ") + fullName);
+        QCOMPARE(home.text(QStringLiteral("greetingText")), greetingNow(*h) + QStringLiteral("، ") + fullName);
         QQuickItem *avatar = home.find(QStringLiteral("homeAvatar"));
         QVERIFY(avatar);
         QStringList shown;
@@ -213,7 +180,7 @@ private slots:
     void fieldStartsWithTheLastSearch()
     {
         test::QuickHarness h(unreachable);
-        h.state().directory()->setQuery(QStringLiteral("الشامي"));
+        h.state().shared<DoctorDirectory>()->setQuery(QStringLiteral("الشامي"));
         QVERIFY(h.load());
         h.router()->go(QStringLiteral("/home"));
         Home home{h};
@@ -252,10 +219,9 @@ private slots:
             auto h = openHome(unreachable);
             QVERIFY(h);
             Home home{*h};
-            DoctorListSource *list = home.directory()->list();
+            ListLoad<Doctor> *list = home.directory()->list();
             QTRY_VERIFY_WITH_TIMEOUT(home.shows(QStringLiteral("directoryError")), 5000);
-            home.scrollToDirectory();
-            saveShot(*h, QStringLiteral("home-directory-error"));
+            h->shots(QStringLiteral("home-directory-error"), [&] { home.scrollToDirectory(); });
             QVERIFY(!list->failureText().isEmpty());
             QCOMPARE(home.text(QStringLiteral("directoryErrorText")), QStringLiteral("تعذر تحميل الدليل: ") + list->failureText());
             QVERIFY(!home.shows(QStringLiteral("directoryEmpty")));
@@ -274,37 +240,84 @@ private slots:
             QVERIFY(h);
             Home home{*h};
             QTRY_VERIFY_WITH_TIMEOUT(home.shows(QStringLiteral("directoryEmpty")), 5000);
-            home.scrollToDirectory();
-            saveShot(*h, QStringLiteral("home-directory-empty"));
+            h->shots(QStringLiteral("home-directory-empty"), [&] { home.scrollToDirectory(); });
             QVERIFY(!home.shows(QStringLiteral("directoryError")));
             QVERIFY(home.doctorCards().isEmpty());
         }
     }
 
-    // One card per doctor of the reply, in its order; a card opens the
-    // doctor's profile.
+    // The cards show the doctors of the reply, each in its row's place, and
+    // only those near the view are made; a card opens the doctor's profile.
+    // Scrolling to the end fetches the next page; a new search gives the
+    // cards' place to the spinner until its doctors come.
     void doctorCardsOfTheDirectory()
     {
+        QVERIFY(m_sandbox.clearRequests());
         auto h = openHome(m_sandbox.baseUrl(), {}, m_sandbox.signingKey().toUtf8(), test::SandboxProcess::tlsConfiguration());
         QVERIFY(h);
         Home home{*h};
-        DoctorListSource *list = home.directory()->list();
-        QTRY_VERIFY_WITH_TIMEOUT(list->isReady() && list->count() > 0, 10000);
-        QTRY_COMPARE(home.doctorCards().size(), qsizetype(list->count()));
+        ListLoad<Doctor> *list = home.directory()->list();
+        QTRY_VERIFY_WITH_TIMEOUT(list->isReady() && !list->value().items.isEmpty(), 10000);
+        const QList<Doctor> doctors = list->value().items;
+        QCOMPARE(doctors.size(), qsizetype(20)); // the sandbox's page
+        QTRY_VERIFY(!home.doctorCards().isEmpty());
         QVERIFY(!home.shows(QStringLiteral("directoryEmpty")));
+        home.scrollToDirectory();
+        QTRY_VERIFY(!home.doctorCards().isEmpty());
         const QList<QQuickItem *> cards = home.doctorCards();
-        for (qsizetype i = 0; i < cards.size(); ++i) {
-            const Doctor doctor = list->value().at(i);
-            QQuickItem *card = cards.at(i);
-            QQuickItem *name = findIn(card, QStringLiteral("doctorName"));
-            QCOMPARE(name->property("text").toString(), QStringLiteral("د. ") + home.directory()->displayName(doctor));
+        QVERIFY2(cards.size() < doctors.size(), qPrintable(QString::number(cards.size())));
+        for (QQuickItem *card : cards) {
+            const Doctor doctor = doctors.at(Home::rowOf(card));
+            QQuickItem *name = test::itemNamed(card, QStringLiteral("doctorName"));
+            QCOMPARE(name->property("text").toString(), QStringLiteral("د. ") + doctor.fullNameAr.value_or(doctor.fullName));
             // Cards are laid out in passes; the settled layout must show the whole name.
             QTRY_VERIFY2_WITH_TIMEOUT(!name->property("truncated").toBool(), qPrintable(name->property("text").toString()), 3000);
-            QCOMPARE(findIn(card, QStringLiteral("doctorRating"))->property("text").toString(), decimalText(doctor.rating));
-            QCOMPARE(findIn(card, QStringLiteral("doctorFee"))->isVisible(), doctor.consultationFee > 0);
+            QCOMPARE(test::itemNamed(card, QStringLiteral("doctorRating"))->property("text").toString(),
+                     QString::number(doctor.rating, 'f', 1));
+            QCOMPARE(test::itemNamed(card, QStringLiteral("doctorFee"))->isVisible(), doctor.consultationFee > 0);
         }
-        QVERIFY(QMetaObject::invokeMethod(cards.constFirst(), "clicked"));
-        QCOMPARE(h->router()->location(), QStringLiteral("/doctor/%1").arg(list->value().constFirst().id));
+        auto askedForPage = [this](const char *page) {
+            for (const auto &entry : m_sandbox.requests())
+                if (entry.at("path") == "api/public/doctors/" && entry.at("query").value("page", "") == page)
+                    return true;
+            return false;
+        };
+        // The first page has come back; the next one waits for the end of the list.
+        QVERIFY(askedForPage("1"));
+        QVERIFY(!askedForPage("2"));
+        QVERIFY(QMetaObject::invokeMethod(home.scroller(), "positionViewAtEnd"));
+        QTRY_VERIFY_WITH_TIMEOUT(askedForPage("2"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(home.find(QStringLiteral("directoryLoadingMore")) && !home.shows(QStringLiteral("directoryLoadingMore")), 10000);
+        int lastRow = -1;
+        for (QQuickItem *card : home.doctorCards())
+            lastRow = std::max(lastRow, Home::rowOf(card));
+        QVERIFY2(lastRow >= doctors.size(), qPrintable(QString::number(lastRow)));
+
+        QVERIFY(QMetaObject::invokeMethod(home.scroller(), "positionViewAtBeginning"));
+        QTRY_VERIFY(!home.doctorCards().isEmpty());
+        QQuickItem *first = nullptr;
+        for (QQuickItem *card : home.doctorCards())
+            if (Home::rowOf(card) == 0)
+                first = card;
+        test::click(first);
+        QCOMPARE(h->router()->location(), QStringLiteral("/doctor/%1").arg(doctors.constFirst().id));
+
+        h->router()->back();
+        QTRY_VERIFY(home.find(QStringLiteral("specialtyChip:cardiology")));
+        QVERIFY(QMetaObject::invokeMethod(home.scroller(), "positionViewAtBeginning"));
+        h->shots(QStringLiteral("home-signed-out"));
+        h->shots(QStringLiteral("home-directory"), [&] { home.scrollToDirectory(); });
+        QVERIFY(m_sandbox.setFault({{"delay_ms", 1500}, {"paths", {"api/public/doctors/"}}, {"times", 1}}));
+        home.click(QStringLiteral("specialtyChip:cardiology"));
+        QVERIFY(list->isLoading());
+        QVERIFY(home.shows(QStringLiteral("directoryLoading")));
+        QTRY_VERIFY(home.doctorCards().isEmpty());
+        QVERIFY(list->isLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(list->isReady() && !home.doctorCards().isEmpty(), 10000);
+        QVERIFY(!home.shows(QStringLiteral("directoryLoading")));
+        for (QQuickItem *card : home.doctorCards())
+            QCOMPARE(test::itemNamed(card, QStringLiteral("doctorSpecialization"))->property("text").toString(),
+                     QStringLiteral("cardiology"));
     }
 
     // The card's clinic line, fee and rating for the shapes a doctor can have.
@@ -336,7 +349,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(home.doctorCards().size(), qsizetype(1), 5000);
         QQuickItem *card = home.doctorCards().constFirst();
         auto shown = [card](const char *name) {
-            QQuickItem *item = findIn(card, QString::fromLatin1(name));
+            QQuickItem *item = test::itemNamed(card, QString::fromLatin1(name));
             return item && item->isVisible() ? item->property("text").toString() : QString();
         };
         QCOMPARE(shown("doctorClinic"), clinic);
@@ -366,7 +379,7 @@ private slots:
         auto h = openHome(fake.baseUrl(), {{SessionStore::accessTokenKey, "t"}, {SessionStore::fullNameKey, "x"}});
         QVERIFY(h);
         Home home{*h};
-        LiveQueueSource *queue = h->state().liveQueue();
+        LoadOf<LiveQueue> *queue = h->state().shared<PatientAppointments>()->liveQueue();
         auto askedForTheQueue = [&fake] {
             for (const auto &request : fake.requests())
                 if (request.path.contains("api/patient/live-queue-today/"))
@@ -391,7 +404,7 @@ private slots:
             {QStringLiteral("queueDoctor"), QStringLiteral("د. منى الشامي")},
         };
         for (const auto &[name, text] : figures) {
-            QQuickItem *item = findIn(card, name);
+            QQuickItem *item = test::itemNamed(card, name);
             QVERIFY2(item && item->isVisible(), qPrintable(name));
             QCOMPARE(item->property("text").toString(), text);
         }
@@ -418,17 +431,17 @@ private slots:
                           test::SandboxProcess::tlsConfiguration(), size);
         QVERIFY(h);
         Home home{*h};
-        LiveQueueSource *queue = h->state().liveQueue();
-        QTRY_VERIFY_WITH_TIMEOUT(queue->isReady() && queue->queue().hasActiveAppointment, 10000);
+        LoadOf<LiveQueue> *queue = h->state().shared<PatientAppointments>()->liveQueue();
+        QTRY_VERIFY_WITH_TIMEOUT(queue->isReady() && queue->value().hasActiveAppointment, 10000);
         QTRY_VERIFY(home.shows(QStringLiteral("liveQueueCard")));
         QCOMPARE(home.find(QStringLiteral("queueYourNumber"))->property("text").toString(),
-                 QStringLiteral("#%1").arg(queue->queue().yourQueueNumber));
+                 QStringLiteral("#%1").arg(queue->value().yourQueueNumber));
         QVERIFY(home.shows(QStringLiteral("homeAvatarButton")));
         QTRY_VERIFY_WITH_TIMEOUT(!home.doctorCards().isEmpty(), 10000);
-        const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
-        saveShot(*h, QStringLiteral("home-signed-in") + suffix);
-        home.scrollToDirectory();
-        saveShot(*h, QStringLiteral("home-directory") + suffix);
+        if (size.width() > 420) // one row takes the pictures, of both sizes
+            return;
+        h->shots(QStringLiteral("home-signed-in"));
+        h->shots(QStringLiteral("home-signed-in-directory"), [&] { home.scrollToDirectory(); });
     }
 };
 

@@ -72,6 +72,37 @@ private slots:
         QVERIFY(!pageOf(3));
     }
 
+    // The side panel's patient card and the account tab, signed in and out.
+    void patientCardFollowsTheSignIn_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("signed out") << false;
+        QTest::newRow("signed in") << true;
+    }
+    void patientCardFollowsTheSignIn()
+    {
+        QFETCH(bool, signedIn);
+        QMap<QString, QString> stored;
+        if (signedIn)
+            stored = {{SessionStore::accessTokenKey, "t"},
+                      {SessionStore::fullNameKey, QStringLiteral("أحمد العبسي")},
+                      {SessionStore::phoneKey, QStringLiteral("774234456")}};
+        test::QuickHarness h(QUrl(QStringLiteral("https://127.0.0.1:9/")), stored);
+        QVERIFY(h.load());
+        h.resize(1280, 800);
+        h.router()->go("/profile");
+        QTRY_COMPARE_WITH_TIMEOUT(h.state().auth()->isAuthenticated(), signedIn, 5000);
+        QTRY_VERIFY(h.screen() && h.screen()->objectName() == QLatin1String("profileScreen"));
+        QQuickItem *card = h.item(QStringLiteral("patientCard"));
+        QVERIFY(card);
+        QTRY_COMPARE(card->isVisible(), signedIn);
+        if (signedIn)
+            QCOMPARE(test::itemNamed(card, QStringLiteral("patientName"))->property("text").toString(),
+                     QStringLiteral("أحمد العبسي"));
+        QCOMPARE(test::itemNamed(h.screen(), QStringLiteral("signInPrompt"))->isVisible(), !signedIn);
+        h.shots(signedIn ? QStringLiteral("profile-signed-in") : QStringLiteral("profile-signed-out"));
+    }
+
     void splashGoesHomeSignedInOrNot_data()
     {
         QTest::addColumn<bool>("signedIn");

@@ -6,7 +6,10 @@
 #include "core/state/StateContainer.h"
 #include "core/ui/Format.h"
 #include "features/appointments/Appointment.h"
+#include "features/appointments/LiveQueue.h"
+#include "features/booking/FreeTimes.h"
 #include "features/home/Greeting.h"
+#include "features/home/GreetingRule.h"
 
 #include <QTest>
 
@@ -210,15 +213,19 @@ private slots:
     }
     void greetingByHour()
     {
-        // Through the application's state with its clock set to the hour.
+        // Through the home screen's greeting over a state whose clock is set
+        // to the hour: a guest is greeted as one.
         QFETCH(QTime, time);
+        QFETCH(QString, greeting);
         ManualClock clock(QDateTime(QDate(2026, 12, 15), time));
         StateContainer::Options options;
         options.clock = &clock;
         options.makeStore = [](QObject *parent) { return new MemorySecureStore(parent); };
-        const StateContainer state(std::move(options));
-        QTEST(state.greeting(), "greeting");
-        QTEST(greetingFor(time), "greeting");
+        StateContainer state(std::move(options));
+        Greeting shown;
+        shown.start(state);
+        QCOMPARE(shown.text(), greeting + QStringLiteral("، ضيفنا العزيز"));
+        QCOMPARE(greetingFor(time), greeting);
     }
 
     void numberForms_data()

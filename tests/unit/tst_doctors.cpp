@@ -1,7 +1,10 @@
 // The doctor directory's records and rules: reading doctors and their working
 // hours, the specialty table, the directory's query, and the display helpers.
 
+#include "features/doctors/Biography.h"
 #include "features/doctors/Doctor.h"
+#include "features/doctors/DoctorFilter.h"
+#include "features/doctors/Specialties.h"
 
 #include <QTest>
 
@@ -404,7 +407,7 @@ private slots:
         QTest::newRow("specialty") << "" << "cardiology" << 1 << QStringList{"specialty=cardiology", "page=1"};
         QTest::newRow("all specialties") << "" << specialties().first().key << 1 << QStringList{"page=1"};
         QTest::newRow("both") << "Ali" << "urology" << 1 << QStringList{"q=Ali", "specialty=urology", "page=1"};
-        QTest::newRow("page is always 1") << "Ali" << "" << 3 << QStringList{"q=Ali", "page=1"};
+        QTest::newRow("a following page") << "Ali" << "" << 3 << QStringList{"q=Ali", "page=3"};
     }
 
     void listQuery()
@@ -419,6 +422,34 @@ private slots:
         filter.specialty = specialty;
         filter.page = page;
         QCOMPARE(flatten(doctorListQuery(filter)), items);
+    }
+
+    void pagesOfTheDirectory_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("doctors");
+        QTest::addColumn<int>("nextPage");
+
+        const QByteArray two = "[{\"id\": 1, \"full_name\": \"A\"}, {\"id\": 2, \"full_name\": \"B\"}]";
+        const auto page = [&two](const QByteArray &next) { return "{\"next\": " + next + ", \"results\": " + two + "}"; };
+        QTest::newRow("more after the first page") << page("\"https://x/api/public/doctors/?page=2\"") << 1 << 2 << 2;
+        QTest::newRow("more after the second page") << page("\"https://x/api/public/doctors/?page=3\"") << 2 << 2 << 3;
+        QTest::newRow("the last page") << page("null") << 3 << 2 << 0;
+        QTest::newRow("an empty next") << page("\"\"") << 1 << 2 << 0;
+        QTest::newRow("next that is not text") << page("2") << 1 << 2 << 0;
+        QTest::newRow("a bare list") << two << 1 << 2 << 0;
+        QTest::newRow("no results") << QByteArray("{\"next\": \"https://x/?page=2\"}") << 1 << 0 << 0;
+        QTest::newRow("a bad row is left out")
+            << QByteArray("{\"next\": \"https://x/?page=2\", \"results\": [{\"id\": 1}, 7]}") << 1 << 1 << 2;
+    }
+    void pagesOfTheDirectory()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, page);
+        const RecordPage<Doctor> read = readDoctorPage(json::Json::parse(data.toStdString()), page);
+        QTEST(int(read.items.size()), "doctors");
+        QTEST(read.nextPage, "nextPage");
     }
 
     void filterUpdates()

@@ -1,5 +1,6 @@
 // The route table's parameters and the navigation operations.
-#include "app/AppRouter.h"
+#include "app/AppRoutes.h"
+#include "core/navigation/AppRouter.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -86,7 +87,7 @@ private slots:
 
     void goPushBack()
     {
-        AppRouter router;
+        AppRouter router(applicationRoutes());
         QCOMPARE(router.base().pattern, QStringLiteral("/splash"));
         router.go("/home");
         QVERIFY(router.shellShown());
@@ -113,7 +114,7 @@ private slots:
 
     void replaceSkipsTheReplacedPage()
     {
-        AppRouter router;
+        AppRouter router(applicationRoutes());
         router.go("/home");
         router.push("/doctor/3");
         router.push("/book?doctorId=3");
@@ -133,7 +134,7 @@ private slots:
 
     void goReplacesTheBase()
     {
-        AppRouter router;
+        AppRouter router(applicationRoutes());
         router.go("/home");
         QSignalSpy baseChanged(&router, &AppRouter::baseChanged);
         router.go("/login");
@@ -152,7 +153,7 @@ private slots:
 
     void tabsAreNeverStacked()
     {
-        AppRouter router;
+        AppRouter router(applicationRoutes());
         router.go("/home");
         router.push("/doctor/1");
         router.push("/marketplace");
@@ -164,7 +165,7 @@ private slots:
 
     void backClosesASheetFirst()
     {
-        AppRouter router;
+        AppRouter router(applicationRoutes());
         router.go("/home");
         router.push("/emergency-id");
         QSignalSpy closeSheet(&router, &AppRouter::closeSheetRequested);
@@ -179,7 +180,7 @@ private slots:
 
     void splashHandsOverToHome()
     {
-        AppRouter router;
+        AppRouter router(applicationRoutes());
         QCOMPARE(AppRouter::splashHandOverMs, 3200);
         router.splashShown();
         QTest::qWait(2500);
@@ -190,7 +191,7 @@ private slots:
 
     void splashLeftEarlyDoesNotHandOver()
     {
-        AppRouter router;
+        AppRouter router(applicationRoutes());
         router.splashShown();
         router.go("/login");
         QTest::qWait(3600);

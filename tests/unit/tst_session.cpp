@@ -1,6 +1,6 @@
 // The session's pure rules and the store's sequencing: profile parsing, media
 // addresses, the immutable sign-in state, and SessionStore over a memory store.
-#include "core/session/AuthState.h"
+#include "core/session/AuthStateHolder.h"
 #include "core/session/MemorySecureStore.h"
 #include "core/session/SessionStore.h"
 #include "core/session/UserProfile.h"

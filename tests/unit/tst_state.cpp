@@ -1,6 +1,6 @@
 // The state container's loads and actions: when a load fetches, and how the
 // patient's loads follow the sign-in state.
-#include "core/session/AuthState.h"
+#include "core/session/AuthStateHolder.h"
 #include "core/state/Action.h"
 #include "core/state/Load.h"
 #include "core/state/LoadFamily.h"

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Qelora
 
@@ -8,8 +8,9 @@ import Qelora
 // visit and then kept, so a tab shows again exactly as it was left.
 Item {
     id: shell
-    readonly property bool wide: width >= Theme.wideLayoutWidth
-    readonly property var router: appState.router
+    objectName: "appShell"
+    readonly property bool wide: shell.width >= Theme.wideLayoutWidth
+    readonly property AppRouter router: App.router
     property var visited: [true, false, false, false, false]
 
     readonly property var entries: [
@@ -64,10 +65,12 @@ Item {
                     Repeater {
                         model: shell.entries.length
                         Loader {
+                            id: tabLoader
                             required property int index
-                            active: shell.visited[index]
-                            source: shell.router.routeOf(shell.entries[index].path).screen
-                            onLoaded: item.route = shell.router.routeOf(shell.entries[index].path)
+                            readonly property route route: shell.router.routeOf(shell.entries[tabLoader.index].path)
+                            active: shell.visited[tabLoader.index]
+                            source: tabLoader.route.screen
+                            onLoaded: tabLoader.item.route = tabLoader.route
                         }
                     }
                 }

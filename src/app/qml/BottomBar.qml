@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,12 +8,12 @@ import Qelora
 Rectangle {
     id: bar
     property var entries: []
-    readonly property var router: appState.router
-    readonly property var auth: appState.auth
+    readonly property AppRouter router: App.router
+    readonly property AuthService auth: App.auth
     implicitHeight: 72
-    color: "white"
+    color: Theme.surface
 
-    Rectangle { width: parent.width; height: 1; color: Theme.border }
+    Rectangle { width: bar.width; height: 1; color: Theme.border }
 
     RowLayout {
         anchors.fill: parent
@@ -24,12 +25,14 @@ Rectangle {
                 id: tab
                 required property var modelData
                 required property int index
-                readonly property bool selected: bar.router.currentTab === index
-                readonly property string picture: index === 4 && bar.auth.isAuthenticated ? bar.auth.pictureUrl : ""
+                readonly property bool selected: bar.router.currentTab === tab.index
+                readonly property string picture: tab.index === 4 && bar.auth.isAuthenticated ? bar.auth.pictureUrl : ""
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Accessible.name: modelData.label
-                onClicked: bar.router.goToTab(index)
+                focusPolicy: Qt.StrongFocus
+                Accessible.role: Accessible.PageTab
+                Accessible.name: tab.modelData.label
+                onClicked: bar.router.goToTab(tab.index)
 
                 contentItem: Column {
                     spacing: 2
@@ -39,7 +42,8 @@ Rectangle {
                         width: 56
                         height: 30
                         radius: 15
-                        color: tab.selected ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.15) : "transparent"
+                        color: tab.selected ? Theme.tint(Theme.primary, 0.15) : Theme.none
+                        border.color: tab.visualFocus ? Theme.primary : Theme.none
                         Icon {
                             anchors.centerIn: parent
                             visible: tab.picture === ""
@@ -52,14 +56,14 @@ Rectangle {
                             size: 24
                             source: tab.picture
                             name: bar.auth.user.fullName
-                            ringColor: tab.selected ? Theme.primary : "transparent"
+                            ringColor: tab.selected ? Theme.primary : Theme.none
                             ringWidth: tab.selected ? 1.5 : 0
                         }
                     }
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tab.modelData.label
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontCaption
                         font.bold: tab.selected
                         color: tab.selected ? Theme.primary : Theme.secondaryText
                     }

@@ -4,25 +4,17 @@ import QtQuick.Layouts
 import Qelora
 
 // The router's error page for a location that is not in the route table.
-Page {
+ScreenPage {
     id: page
-    property var route
-    property var payload
-
-    background: Rectangle { color: Theme.background }
-    header: AppBar {
-        title: qsTr("Page Not Found")
-        showBack: page.StackView.index > 0
-        onBackClicked: appState.router.back()
-    }
+    title: qsTr("Page Not Found")
 
     ColumnLayout {
         anchors.centerIn: parent
         spacing: 12
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Page Not Found")
-            font.pixelSize: 22
+            text: page.title
+            font.pixelSize: Theme.fontHeadline
             font.bold: true
             color: Theme.darkText
         }
@@ -34,7 +26,8 @@ Page {
         Button {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("الرئيسية")
-            onClicked: appState.router.go("/home")
+            Accessible.name: text
+            onClicked: App.router.go("/home")
         }
     }
 }

@@ -5,18 +5,9 @@ import Qelora
 
 // The page of a destination whose screen is not part of this build yet:
 // titled with its path.
-Page {
+ScreenPage {
     id: page
-    property var route
-    property var payload
-    readonly property bool stacked: StackView.index > 0
-
-    background: Rectangle { color: Theme.background }
-    header: AppBar {
-        title: page.route ? page.route.location : ""
-        showBack: page.stacked
-        onBackClicked: appState.router.back()
-    }
+    title: page.route ? page.route.location : ""
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -29,9 +20,9 @@ Page {
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: page.route ? page.route.location : ""
+            text: page.title
             color: Theme.darkText
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontSubtitle
             font.bold: true
         }
     }

@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Qelora
 
 // Shows modal bottom sheets asked for by the router, one above the other.
 Item {
@@ -8,17 +10,17 @@ Item {
     signal closed()
     property var open_: []
 
-    function open(component, properties) {
+    function open(component: url, properties: var) {
         const c = Qt.createComponent(component)
         if (c.status !== Component.Ready)
             return
-        const sheet = sheetComponent.createObject(host, { "contentComponent": c, "contentProperties": properties })
-        open_.push(sheet)
+        const sheet = sheetComponent.createObject(host, { "contentComponent": c, "contentProperties": properties }) as Drawer
+        host.open_.push(sheet)
         sheet.open()
     }
     function closeTop() {
-        if (open_.length > 0)
-            open_[open_.length - 1].close()
+        if (host.open_.length > 0)
+            host.open_[host.open_.length - 1].close()
     }
 
     Component {
@@ -31,7 +33,7 @@ Item {
             width: host.width
             height: Math.min(content.implicitHeight + 32, host.height * 0.9)
             modal: true
-            background: Rectangle { color: "white"; radius: 24 }
+            background: Rectangle { color: Theme.surface; radius: 24 }
             Loader {
                 id: content
                 anchors.fill: parent
@@ -39,7 +41,7 @@ Item {
                 sourceComponent: drawer.contentComponent
                 onLoaded: {
                     for (const key in drawer.contentProperties)
-                        item[key] = drawer.contentProperties[key]
+                        content.item[key] = drawer.contentProperties[key]
                 }
             }
             onClosed: {

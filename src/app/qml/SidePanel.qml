@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -8,10 +9,10 @@ import Qelora
 Rectangle {
     id: panel
     property var entries: []
-    readonly property var router: appState.router
-    readonly property var auth: appState.auth
-    readonly property var branding: appState.branding
-    color: "white"
+    readonly property AppRouter router: App.router
+    readonly property AuthService auth: App.auth
+    readonly property BrandingSource branding: App.branding
+    color: Theme.surface
 
     ColumnLayout {
         anchors.fill: parent
@@ -37,16 +38,16 @@ Rectangle {
                 Label {
                     Layout.fillWidth: true
                     text: panel.branding.name
-                    color: "white"
-                    font.pixelSize: 16
+                    color: Theme.onPrimary
+                    font.pixelSize: Theme.fontSubtitle
                     font.bold: true
                     wrapMode: Text.WordWrap
                 }
                 Label {
                     Layout.fillWidth: true
                     text: panel.branding.slogan
-                    color: Qt.rgba(1, 1, 1, 0.7)
-                    font.pixelSize: 11
+                    color: Theme.tint(Theme.onPrimary, 0.7)
+                    font.pixelSize: Theme.fontTiny
                     wrapMode: Text.WordWrap
                 }
             }
@@ -70,9 +71,10 @@ Rectangle {
                     name: panel.auth.user.fullName
                 }
                 Label {
+                    objectName: "patientName"
                     Layout.fillWidth: true
                     text: panel.auth.user.fullName
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                     font.bold: true
                     color: Theme.darkText
                     maximumLineCount: 2
@@ -88,17 +90,19 @@ Rectangle {
                 id: entry
                 required property var modelData
                 required property int index
-                readonly property bool selected: panel.router.currentTab === index
+                readonly property bool selected: panel.router.currentTab === entry.index
                 Layout.fillWidth: true
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 Layout.topMargin: 2
                 implicitHeight: 48
-                onClicked: panel.router.goToTab(index)
+                Accessible.role: Accessible.PageTab
+                Accessible.name: entry.modelData.wideLabel
+                onClicked: panel.router.goToTab(entry.index)
                 background: Rectangle {
                     radius: 12
-                    color: entry.selected ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.12)
-                                          : (entry.hovered ? Theme.lightBackground : "transparent")
+                    color: entry.selected ? Theme.tint(Theme.primary, 0.12)
+                                          : (entry.hovered || entry.visualFocus ? Theme.lightBackground : Theme.none)
                 }
                 contentItem: RowLayout {
                     spacing: 12
@@ -111,7 +115,7 @@ Rectangle {
                         text: entry.modelData.wideLabel
                         color: entry.selected ? Theme.primary : Theme.darkText
                         font.bold: entry.selected
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                     }
                 }
             }

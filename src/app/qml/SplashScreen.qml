@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,12 +11,12 @@ Item {
     id: splash
     property var route
     property var payload
-    readonly property var branding: appState.branding
+    readonly property BrandingSource branding: App.branding
     // 0 → 1 over the entrance; the steps below start at staggered points of it.
-    property real entrance: 0
-    property real float_: 0
+    property real entrance
+    property real float_
 
-    Component.onCompleted: appState.router.splashShown()
+    Component.onCompleted: App.router.splashShown()
 
     NumberAnimation on entrance { from: 0; to: 1; duration: 1800; running: true }
     SequentialAnimation on float_ {
@@ -25,8 +26,8 @@ Item {
         NumberAnimation { from: 1; to: 0; duration: 2400; easing.type: Easing.InOutSine }
     }
 
-    function step(from, to) {
-        return Math.max(0, Math.min(1, (entrance - from) / (to - from)))
+    function step(from: real, to: real): real {
+        return Math.max(0, Math.min(1, (splash.entrance - from) / (to - from)))
     }
 
     Rectangle {
@@ -47,13 +48,15 @@ Item {
             { icon: "verified_user", x: 0.82, y: 0.8 }
         ]
         Icon {
+            id: decoration
             required property var modelData
             required property int index
-            name: modelData.icon
+            name: decoration.modelData.icon
             size: 34
-            color: Qt.rgba(1, 1, 1, 0.22)
-            x: splash.width * modelData.x - size / 2
-            y: splash.height * modelData.y - size / 2 + (index % 2 === 0 ? -1 : 1) * 10 * splash.float_
+            color: Theme.tint(Theme.onPrimary, 0.22)
+            x: splash.width * decoration.modelData.x - decoration.size / 2
+            y: splash.height * decoration.modelData.y - decoration.size / 2
+               + (decoration.index % 2 === 0 ? -1 : 1) * 10 * splash.float_
             opacity: splash.step(0, 0.5)
         }
     }
@@ -76,8 +79,8 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: splash.branding.name
-            color: "white"
-            font.pixelSize: 32
+            color: Theme.onPrimary
+            font.pixelSize: Theme.fontDisplay
             font.weight: Font.Black
             wrapMode: Text.WordWrap
             opacity: splash.step(0.2, 0.6)
@@ -90,8 +93,8 @@ Item {
             Rectangle { width: 24; height: 3; radius: 2; color: splash.branding.accentColor }
             Label {
                 text: splash.branding.slogan
-                color: "white"
-                font.pixelSize: 18
+                color: Theme.onPrimary
+                font.pixelSize: Theme.fontTitle
                 font.bold: true
             }
             Rectangle { width: 24; height: 3; radius: 2; color: splash.branding.accentColor }
@@ -101,14 +104,14 @@ Item {
             width: 52
             height: 52
             radius: 26
-            color: Qt.rgba(1, 1, 1, 0.18)
-            border.color: Qt.rgba(1, 1, 1, 0.35)
+            color: Theme.tint(Theme.onPrimary, 0.18)
+            border.color: Theme.tint(Theme.onPrimary, 0.35)
             opacity: splash.step(0.5, 0.85)
             scale: 0.6 + 0.4 * splash.step(0.5, 0.85)
             Icon {
                 anchors.centerIn: parent
                 name: "favorite" // the heart of the heart-monitor badge
-                color: "white"
+                color: Theme.onPrimary
                 size: 28
             }
         }
@@ -116,8 +119,8 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: splash.branding.subSlogan
-            color: Qt.rgba(1, 1, 1, 0.85)
-            font.pixelSize: 14
+            color: Theme.tint(Theme.onPrimary, 0.85)
+            font.pixelSize: Theme.fontBody
             wrapMode: Text.WordWrap
             opacity: splash.step(0.6, 1)
         }
@@ -127,7 +130,7 @@ Item {
             Layout.topMargin: 10
             indeterminate: true
             opacity: splash.step(0.7, 1)
-            Material.accent: "white"
+            Material.accent: Theme.onPrimary
         }
     }
 }

@@ -1,12 +1,14 @@
 // The screenshot tour: starts the application as usual, visits every route of
 // the table at each window size, and writes one PNG per screen and size.
 //   qelora-tour OUTDIR [WIDTHxHEIGHT ...]
-#include "app/AppRouter.h"
+#include "app/AppRoutes.h"
+#include "core/navigation/AppRouter.h"
 #include "app/Application.h"
 #include "app/ErrorHook.h"
 #include "core/session/AuthService.h"
 #include "core/state/StateContainer.h"
-#include "features/appointments/BookingController.h"
+#include "features/appointments/PatientAppointments.h"
+
 
 #include <QDir>
 #include <QGuiApplication>
@@ -30,21 +32,6 @@ struct Step
     int settleMs;               // time for loads and animations
     bool capture = true;        // false: a step that only changes state
 };
-
-// A sample location for a pattern: parameters filled with plausible values.
-QString sampleLocation(const QString &pattern)
-{
-    static const QHash<QString, QString> samples = {
-        {QStringLiteral("/doctor/:id"), QStringLiteral("/doctor/1")},
-        {QStringLiteral("/book"), QStringLiteral("/book?doctorId=1")},
-        {QStringLiteral("/dependent-dossier/:dependentId"), QStringLiteral("/dependent-dossier/1")},
-        {QStringLiteral("/payment/:appointmentId"), QStringLiteral("/payment/1")},
-        {QStringLiteral("/telemedicine/:appointmentId"), QStringLiteral("/telemedicine/1")},
-        {QStringLiteral("/marketplace/listing/:slug"), QStringLiteral("/marketplace/listing/sample")},
-        {QStringLiteral("/marketplace/orders/:id"), QStringLiteral("/marketplace/orders/1")},
-    };
-    return samples.value(pattern, pattern);
-}
 
 QString fileNameOf(const QString &pattern)
 {
@@ -91,7 +78,7 @@ int main(int argc, char *argv[])
     for (const QString &pattern : qelora::routePatterns()) {
         if (pattern == QLatin1String("/splash"))
             continue;
-        const QString location = sampleLocation(pattern);
+        const QString location = qelora::sampleLocation(pattern);
         const bool tab = qelora::tabPaths.contains(pattern);
         steps.append({fileNameOf(pattern),
                       [router, location, tab] {
@@ -117,7 +104,7 @@ int main(int argc, char *argv[])
                   [container] {
                       container->router()->go(QStringLiteral("/home"));
                       container->auth()->login(QStringLiteral("774234456"), QStringLiteral("774234456"));
-                      container->myAppointments()->watch();
+                      container->shared<qelora::PatientAppointments>()->appointments()->watch();
                   },
                   2500, false});
     for (const QString &tab : {QStringLiteral("/home"), QStringLiteral("/my-appointments"), QStringLiteral("/profile")}) {
@@ -125,7 +112,8 @@ int main(int argc, char *argv[])
     }
     steps.append({QStringLiteral("appointment-confirmation-signed-in"),
                   [container] {
-                      const auto &appointments = container->myAppointments()->value();
+                      const auto &appointments =
+                          container->shared<qelora::PatientAppointments>()->appointments()->value().items;
                       container->router()->go(QStringLiteral("/home"));
                       container->router()->push(
                           QStringLiteral("/appointment-confirmation"),
@@ -134,7 +122,7 @@ int main(int argc, char *argv[])
                   1200});
     steps.append({QStringLiteral("sign-out"),
                   [container] {
-                      container->myAppointments()->unwatch();
+                      container->shared<qelora::PatientAppointments>()->appointments()->unwatch();
                       container->auth()->logout();
                       container->router()->go(QStringLiteral("/home"));
                   },

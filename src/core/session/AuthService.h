@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ApiFailure.h"
-#include "core/session/AuthState.h"
+#include "core/session/AuthStateHolder.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -17,7 +17,8 @@ struct ApiResponse;
 
 // Owns the sign-in state: checks the stored session when created, and (with
 // the sign-in screens) signs in, registers and signs out.
-class AuthService : public AuthStateHolder
+// (The base is named with its namespace: QML tools find it by that name.)
+class AuthService : public qelora::AuthStateHolder
 {
     Q_OBJECT
     QML_ELEMENT

@@ -18,17 +18,5 @@ AuthState AuthState::copyWith(const AuthStateUpdate &update) const
     return next;
 }
 
-void AuthStateHolder::update(const AuthStateUpdate &change)
-{
-    const AuthState next = m_state.copyWith(change);
-    if (next == m_state)
-        return;
-    const bool patientChange =
-        next.isAuthenticated() != m_state.isAuthenticated() || next.user() != m_state.user();
-    m_state = next;
-    emit stateChanged();
-    if (patientChange)
-        emit patientChanged();
-}
 
 } // namespace qelora

@@ -11,11 +11,13 @@
 
 namespace qelora {
 
+// Whole numbers reach QML as double (a JavaScript number, exact to 2^53).
+
 // The signed-in patient as the screens see it.
 struct UserProfile
 {
     Q_GADGET
-    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(double id READ idValue)
     Q_PROPERTY(QString username MEMBER username)
     Q_PROPERTY(QString fullName MEMBER fullName)
     Q_PROPERTY(QString phone MEMBER phone)
@@ -28,6 +30,7 @@ struct UserProfile
 
 public:
     qint64 id = 0;
+    double idValue() const { return double(id); }
     QString username;
     QString fullName; // never empty after parsing
     QString phone;

@@ -3,6 +3,7 @@
 #include "core/api/ApiFailure.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -10,12 +11,17 @@ namespace qelora {
 
 // The state of an action (book, cancel, pay, save): idle, running, or failed
 // with the Arabic text of its failure. A new run clears the last failure.
+// Each action belongs to the form or screen that starts it, so a screen
+// learns of its own outcome only.
 class Action : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool running READ isRunning NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ isFailed NOTIFY stateChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
+    // The Arabic text of the last failure; empty while running or after a success.
+    Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the form or screen that starts it")
 
 public:
     using Done = std::function<void(std::optional<Failure>)>;

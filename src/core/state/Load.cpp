@@ -1,6 +1,6 @@
 #include "core/state/Load.h"
 
-#include "core/session/AuthState.h"
+#include "core/session/AuthStateHolder.h"
 
 namespace qelora {
 

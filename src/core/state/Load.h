@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <variant>
@@ -28,6 +29,8 @@ class Load : public QObject
     // Data from an earlier fetch is at hand while a new fetch runs (after an
     // invalidation or a refresh), so a view can keep showing it.
     Q_PROPERTY(bool refreshing READ isRefreshing NOTIFY stateChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the areas")
 
 public:
     enum class Status { Idle, Loading, Ready, Failed };

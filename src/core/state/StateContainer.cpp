@@ -1,18 +1,19 @@
 #include "core/state/StateContainer.h"
 
-#include "app/AppRouter.h"
 #include "BuildSettings.h"
 #include "core/api/ApiClient.h"
 #include "core/branding/BrandingSource.h"
+#include "core/navigation/AppRouter.h"
 #include "core/session/AuthService.h"
 #include "core/session/SecureStoreBackend.h"
 #include "core/session/SessionStore.h"
 #include "core/session/UserProfile.h"
-#include "features/appointments/BookingController.h"
-#include "features/doctors/DoctorDirectory.h"
-#include "features/home/Greeting.h"
+#include "core/state/Invalidation.h"
 
+#include <QGuiApplication>
+#include <QJSEngine>
 #include <QNetworkAccessManager>
+#include <QQmlEngine>
 
 namespace qelora {
 
@@ -76,50 +77,64 @@ QUrl StateContainer::googleLogoUrl() const
     return QUrl(QString::fromUtf8(settings::googleLogoUrl));
 }
 
+bool StateContainer::rightToLeft() const
+{
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft;
+}
+
 AppRouter *StateContainer::router()
 {
-    if (!m_router)
-        m_router = new AppRouter(this);
+    if (!m_router) {
+        Q_ASSERT(m_options.routes);
+        static const RouteTable noRoutes;
+        m_router = new AppRouter(m_options.routes ? *m_options.routes : noRoutes, this);
+    }
     return m_router;
 }
 
-DoctorDirectory *StateContainer::directory()
+Invalidation &StateContainer::invalidation()
 {
-    if (!m_directory)
-        m_directory = new DoctorDirectory(&api(), this);
-    return m_directory;
+    if (!m_invalidation)
+        m_invalidation = new Invalidation(this);
+    return *m_invalidation;
 }
 
-MyAppointmentsSource *StateContainer::myAppointments()
+void StateContainer::snack(const QString &message, const QColor &colour, int durationMs)
 {
-    if (!m_myAppointments)
-        m_myAppointments = makeMyAppointmentsSource(&api(), auth(), this);
-    return m_myAppointments;
+    emit snackRequested(message, colour, durationMs);
 }
 
-LiveQueueSource *StateContainer::liveQueue()
-{
-    if (!m_liveQueue)
-        m_liveQueue = makeLiveQueueSource(&api(), auth(), this);
-    return m_liveQueue;
+namespace {
+constexpr const char *engineProperty = "qeloraStateContainer";
 }
 
-BookingController *StateContainer::booking()
+void StateContainer::attachTo(QQmlEngine &engine)
 {
-    if (!m_booking)
-        m_booking = new BookingController(&api(), auth(), myAppointments(), liveQueue(), this);
-    return m_booking;
+    engine.setProperty(engineProperty, QVariant::fromValue<QObject *>(this));
+}
+
+StateContainer *StateContainer::fromEngine(const QQmlEngine *engine)
+{
+    return engine ? qobject_cast<StateContainer *>(engine->property(engineProperty).value<QObject *>()) : nullptr;
+}
+
+StateContainer *StateContainer::of(const QObject *qmlObject)
+{
+    return fromEngine(qmlEngine(qmlObject));
+}
+
+StateContainer *StateContainer::create(QQmlEngine *qml, QJSEngine *)
+{
+    StateContainer *state = fromEngine(qml);
+    if (state)
+        QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
+    return state;
 }
 
 QUrl StateContainer::mediaUrl(const QString &path) const
 {
     return resolveMediaUrl(m_options.api.baseUrl, path.isEmpty() ? std::nullopt : std::optional<QString>(path))
         .value_or(QUrl());
-}
-
-QString StateContainer::greeting() const
-{
-    return greetingFor(clock().now().time());
 }
 
 } // namespace qelora

@@ -5,34 +5,36 @@
 
 #include "BuildSettings.h"
 
+#include <QColor>
+#include <QHash>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
-#include <memory>
 
+class QJSEngine;
 class QNetworkAccessManager;
-
-Q_MOC_INCLUDE("features/appointments/BookingController.h")
-Q_MOC_INCLUDE("features/doctors/DoctorDirectory.h")
+class QQmlEngine;
 
 namespace qelora {
 
 class ApiClient;
 class AppRouter;
 class AuthService;
-class GoogleAccountClient;
 class BrandingSource;
-class BookingController;
-class DoctorDirectory;
-class LiveQueueSource;
-class MyAppointmentsSource;
+class GoogleAccountClient;
+class Invalidation;
+class RouteTable;
 class SecureStoreBackend;
 class SessionStore;
 
-// Holds the application's shared values. Each is created on first read and
-// lives as long as the container (the run). The application makes one in
-// main(); tests make their own with their own base URL, clock and store.
+// The services of one run: the network, the session, the API client, the
+// sign-in state, the branding, the router and the invalidation of data, each
+// created on first read and kept as long as the container. Areas keep their
+// run-wide objects here too (shared<T>()), without the container knowing
+// them. The application makes one in main(); tests make their own with their
+// own base URL, clock and store. QML reaches it as the singleton App of the
+// engine it is attached to.
 class StateContainer : public QObject
 {
     Q_OBJECT
@@ -40,12 +42,9 @@ class StateContainer : public QObject
     Q_PROPERTY(qelora::BrandingSource *branding READ branding CONSTANT)
     Q_PROPERTY(qelora::AppRouter *router READ router CONSTANT)
     Q_PROPERTY(QUrl googleLogoUrl READ googleLogoUrl CONSTANT)
-    Q_PROPERTY(qelora::DoctorDirectory *directory READ directory CONSTANT)
-    Q_PROPERTY(qelora::BookingController *booking READ booking CONSTANT)
-    Q_PROPERTY(qelora::MyAppointmentsSource *myAppointments READ myAppointments CONSTANT)
-    Q_PROPERTY(qelora::LiveQueueSource *liveQueue READ liveQueue CONSTANT)
-    QML_ELEMENT
-    QML_UNCREATABLE("created by the application")
+    Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
 
 public:
     struct Options
@@ -58,6 +57,8 @@ public:
         // Makes the Google sign-in client (a QObject parented to `parent`);
         // none: Google sign-in reports its generic error.
         std::function<GoogleAccountClient *(const ApiConfig &api, QObject *parent)> makeGoogle;
+        // The locations the router knows; it must outlive the container.
+        const RouteTable *routes = nullptr;
         // Sent with the branding request when not empty.
         QString clinicId = QString::fromUtf8(settings::clinicId);
     };
@@ -69,26 +70,51 @@ public:
     QNetworkAccessManager &network();
     SessionStore &session();
     ApiClient &api();
+    const ApiConfig &apiConfig() const { return m_options.api; }
     // Created on first read; checks the stored session then.
     AuthService *auth();
     // Created on first read; starts the one branding load then.
     BrandingSource *branding();
-    // The route table and navigation state, created once per run.
+    // The navigation state, created once per run over the options' table.
     AppRouter *router();
+    // Areas tell each other here that data changed.
+    Invalidation &invalidation();
     // The Google "G" shown on the sign-in button (a build setting).
     QUrl googleLogoUrl() const;
-    // The doctor directory: its shared search, its list and the profiles.
-    DoctorDirectory *directory();
-    // Books and cancels; holds the booking state of the run.
-    BookingController *booking();
-    // The patient's appointments and today's queue (empty while signed out).
-    MyAppointmentsSource *myAppointments();
-    LiveQueueSource *liveQueue();
-    // The home screen's greeting for the clock's current time.
-    Q_INVOKABLE QString greeting() const;
+    // The application lays out right to left (its direction is set at start).
+    bool rightToLeft() const;
     // The address of a media file named by the server (an absolute URL or a
     // path on the API server); empty for an empty path.
     Q_INVOKABLE QUrl mediaUrl(const QString &path) const;
+    // Asks the window to show a message bar (green for a success, red for a
+    // refusal) for `durationMs`.
+    Q_INVOKABLE void snack(const QString &message, const QColor &colour, int durationMs = 4000);
+
+    // The run-wide object of type T (a QObject constructed from the
+    // container), created on first use.
+    template <class T>
+    T *shared()
+    {
+        QObject *&slot = m_shared[&T::staticMetaObject];
+        if (!slot) {
+            T *created = new T(*this);
+            created->setParent(this);
+            slot = created;
+        }
+        return static_cast<T *>(slot);
+    }
+
+    // Makes the container the App singleton of the engine's QML.
+    void attachTo(QQmlEngine &engine);
+    // The container attached to the engine of a QML-created object, or to
+    // the engine itself; null when there is none.
+    static StateContainer *of(const QObject *qmlObject);
+    static StateContainer *fromEngine(const QQmlEngine *engine);
+    // The App singleton (called by the QML engine).
+    static StateContainer *create(QQmlEngine *qml, QJSEngine *js);
+
+signals:
+    void snackRequested(const QString &message, const QColor &colour, int durationMs);
 
 private:
     Options m_options;
@@ -100,10 +126,8 @@ private:
     AuthService *m_auth = nullptr;
     BrandingSource *m_branding = nullptr;
     AppRouter *m_router = nullptr;
-    DoctorDirectory *m_directory = nullptr;
-    BookingController *m_booking = nullptr;
-    MyAppointmentsSource *m_myAppointments = nullptr;
-    LiveQueueSource *m_liveQueue = nullptr;
+    Invalidation *m_invalidation = nullptr;
+    QHash<const QMetaObject *, QObject *> m_shared;
 };
 
 } // namespace qelora

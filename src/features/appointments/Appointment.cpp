@@ -68,78 +68,20 @@ Appointment readAppointment(const json::ObjectReader &reader)
     return appointment;
 }
 
+std::optional<QList<Appointment>> readHealthRecordAppointments(const json::Json &data)
+{
+    if (!data.is_object())
+        return std::nullopt;
+    const auto items = data.find("appointments");
+    if (items == data.end())
+        return std::nullopt;
+    return json::readRecordList(*items, readAppointment);
+}
+
 QList<Appointment> appointmentsFromReply(const json::Json &envelope)
 {
     const json::Json *data = successEnvelopeData(envelope);
-    if (!data || !data->is_object())
-        return {};
-    const auto items = data->find("appointments");
-    if (items == data->end())
-        return {};
-    return json::readRecordList(*items, readAppointment).value_or(QList<Appointment>());
-}
-
-LiveQueue readLiveQueue(const json::ObjectReader &reader)
-{
-    LiveQueue queue;
-    queue.hasActiveAppointment = reader.trueOnlyWhenTrue("has_active_appointment");
-    queue.doctorName = reader.optText("doctor_name");
-    queue.clinicName = reader.optText("clinic_name");
-    queue.yourQueueNumber = reader.integer("your_queue_number", 0);
-    queue.currentServingNumber = reader.integer("current_serving_number", 0);
-    queue.patientsAhead = reader.integer("patients_ahead", 0);
-    queue.estimatedWaitMinutes = reader.integer("estimated_wait_minutes", 0);
-    return queue;
-}
-
-LiveQueue liveQueueFromReply(const json::Json &envelope)
-{
-    const json::Json *data = successEnvelopeData(envelope);
-    if (!data)
-        return {};
-    return json::readRecord(*data, readLiveQueue).value_or(LiveQueue());
-}
-
-const QStringList &fallbackSlots()
-{
-    static const QStringList times = {
-        QStringLiteral("17:00"), QStringLiteral("17:20"), QStringLiteral("17:40"), QStringLiteral("18:00"),
-        QStringLiteral("18:20"), QStringLiteral("18:40"), QStringLiteral("19:00"), QStringLiteral("19:20"),
-        QStringLiteral("19:40"), QStringLiteral("20:00"), QStringLiteral("20:20"), QStringLiteral("20:40"),
-        QStringLiteral("21:00"), QStringLiteral("21:20"),
-    };
-    return times;
-}
-
-namespace {
-
-// Each element of a list in its text form; null elements have none and are
-// left out.
-QStringList textsOf(const json::Json &list)
-{
-    QStringList texts;
-    for (const json::Json &item : list) {
-        if (std::optional<QString> text = json::textForm(item))
-            texts.append(*text);
-    }
-    return texts;
-}
-
-} // namespace
-
-QStringList slotsFromReply(const json::Json &envelope)
-{
-    const json::Json *data = successEnvelopeData(envelope);
-    if (!data)
-        return fallbackSlots();
-    if (data->is_object()) {
-        const auto times = data->find("slots");
-        if (times != data->end() && !times->is_null())
-            return times->is_array() ? textsOf(*times) : fallbackSlots();
-    }
-    if (data->is_array())
-        return textsOf(*data);
-    return fallbackSlots();
+    return data ? readHealthRecordAppointments(*data).value_or(QList<Appointment>()) : QList<Appointment>();
 }
 
 } // namespace qelora

@@ -12,6 +12,8 @@
 
 namespace qelora {
 
+// Whole numbers reach QML as double (a JavaScript number, exact to 2^53).
+
 // The three lists of the appointments screen.
 enum class AppointmentTab { None, Upcoming, Completed, Cancelled };
 
@@ -34,7 +36,7 @@ AppointmentStatusInfo appointmentStatusInfo(const QString &status);
 struct Appointment
 {
     Q_GADGET
-    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(double id READ idValue)
     Q_PROPERTY(QString doctorName MEMBER doctorName)
     Q_PROPERTY(QString date MEMBER date)
     Q_PROPERTY(QString time MEMBER time)
@@ -42,7 +44,7 @@ struct Appointment
     Q_PROPERTY(QString chiefComplaint READ chiefComplaintText)
     Q_PROPERTY(bool hasChiefComplaint READ hasChiefComplaint)
     Q_PROPERTY(double feesCollected MEMBER feesCollected)
-    Q_PROPERTY(qint64 queueNumber MEMBER queueNumber)
+    Q_PROPERTY(double queueNumber READ queueNumberValue)
     Q_PROPERTY(QString statusBadge READ statusBadge)
     // "primary", "secondary" or "danger".
     Q_PROPERTY(QString statusColour READ statusColour)
@@ -52,6 +54,7 @@ struct Appointment
 
 public:
     qint64 id = 0;
+    double idValue() const { return double(id); }
     QString doctorName = QStringLiteral("الطبيب المعالج");
     QString date;
     QString time;
@@ -59,6 +62,7 @@ public:
     std::optional<QString> chiefComplaint;
     double feesCollected = 0.0;
     qint64 queueNumber = 0; // 0: no number in the queue
+    double queueNumberValue() const { return double(queueNumber); }
 
     QString chiefComplaintText() const { return chiefComplaint.value_or(QString()); }
     bool hasChiefComplaint() const { return chiefComplaint && !chiefComplaint->isEmpty(); }
@@ -76,55 +80,15 @@ Appointment readAppointment(const json::ObjectReader &reader);
 // The appointments of a health-record reply envelope ("appointments" of
 // "data"); any other envelope, or a broken list, gives none.
 QList<Appointment> appointmentsFromReply(const json::Json &envelope);
-
-// The patient's place in today's clinic queue.
-struct LiveQueue
-{
-    Q_GADGET
-    Q_PROPERTY(bool hasActiveAppointment MEMBER hasActiveAppointment)
-    Q_PROPERTY(QString doctorName READ doctorNameText)
-    Q_PROPERTY(QString clinicName READ clinicNameText)
-    Q_PROPERTY(bool hasClinicName READ hasClinicName)
-    Q_PROPERTY(qint64 yourQueueNumber MEMBER yourQueueNumber)
-    Q_PROPERTY(qint64 currentServingNumber MEMBER currentServingNumber)
-    Q_PROPERTY(qint64 patientsAhead MEMBER patientsAhead)
-    Q_PROPERTY(qint64 estimatedWaitMinutes MEMBER estimatedWaitMinutes)
-    QML_VALUE_TYPE(liveQueue)
-
-public:
-    bool hasActiveAppointment = false;
-    std::optional<QString> doctorName;
-    std::optional<QString> clinicName;
-    qint64 yourQueueNumber = 0;
-    qint64 currentServingNumber = 0;
-    qint64 patientsAhead = 0;
-    qint64 estimatedWaitMinutes = 0; // computed by the server
-
-    QString doctorNameText() const { return doctorName.value_or(QString()); }
-    QString clinicNameText() const { return clinicName.value_or(QString()); }
-    bool hasClinicName() const { return clinicName.has_value(); }
-
-    bool operator==(const LiveQueue &) const = default;
-};
-
-// Active only for the JSON literal true of "has_active_appointment".
-LiveQueue readLiveQueue(const json::ObjectReader &reader);
-
-// The queue of a reply envelope; anything but a readable "success" reply is
-// the inactive queue.
-LiveQueue liveQueueFromReply(const json::Json &envelope);
-
-// The times offered when the server cannot tell the free ones: every 20
-// minutes from 17:00 to 21:20.
-const QStringList &fallbackSlots();
-
-// The free times of a slots reply envelope: the "slots" of a "data" object
-// (when not null), else "data" itself when it is a list, each element in
-// its text form. Any other reply gives the fallback times; an empty list
-// stays empty (the day is full).
-QStringList slotsFromReply(const json::Json &envelope);
+// The same from the envelope's "data"; nothing when it holds no readable list.
+std::optional<QList<Appointment>> readHealthRecordAppointments(const json::Json &data);
 
 // The reason sent with a cancellation by the patient.
 inline const QString cancelReason = QStringLiteral("ألغي بواسطة المريض عبر تطبيق قيلورا");
+
+// The data topics of this area, invalidated by the actions that change them
+// (a booking, a cancellation).
+inline const QString appointmentsTopic = QStringLiteral("appointments");
+inline const QString liveQueueTopic = QStringLiteral("live-queue");
 
 } // namespace qelora

@@ -3,7 +3,6 @@
 #include "core/api/ApiFailure.h"
 #include "core/ui/VariantList.h"
 
-#include <QRegularExpression>
 
 #include <initializer_list>
 
@@ -81,88 +80,36 @@ Doctor readDoctor(const json::ObjectReader &reader)
     return doctor;
 }
 
-const QList<Specialty> &specialties()
+RecordPage<Doctor> readDoctorPage(const json::Json &data, int page)
 {
-    static const QList<Specialty> rows = {
-        {QString(), QStringLiteral("الكل"), QStringLiteral("All Specialties"), QStringLiteral("medical_services")},
-        {QStringLiteral("orthopedics"), QStringLiteral("العظام والمفاصل"), QStringLiteral("Orthopedics"),
-         QStringLiteral("accessibility_new")},
-        {QStringLiteral("cardiology"), QStringLiteral("القلب والأوعية الدموية"), QStringLiteral("Cardiology"),
-         QStringLiteral("favorite")},
-        {QStringLiteral("internal_medicine"), QStringLiteral("الباطنية العامة"), QStringLiteral("Internal Medicine"),
-         QStringLiteral("medication")},
-        {QStringLiteral("pediatrics"), QStringLiteral("طب الأطفال وحديثي الولادة"), QStringLiteral("Pediatrics"),
-         QStringLiteral("child_care")},
-        {QStringLiteral("general_surgery"), QStringLiteral("الجراحة العامة"), QStringLiteral("General Surgery"),
-         QStringLiteral("healing")},
-        {QStringLiteral("obgyn"), QStringLiteral("النساء والولادة"), QStringLiteral("Obstetrics & Gynecology"),
-         QStringLiteral("pregnant_woman")},
-        {QStringLiteral("ophthalmology"), QStringLiteral("طب وجراحة العيون"), QStringLiteral("Ophthalmology"),
-         QStringLiteral("visibility")},
-        {QStringLiteral("ent_otolaryngology"), QStringLiteral("الأنف والأذن والحنجرة"), QStringLiteral("ENT"),
-         QStringLiteral("hearing")},
-        {QStringLiteral("dermatology"), QStringLiteral("الجلدية والتجميل"), QStringLiteral("Dermatology"),
-         QStringLiteral("face_retouching_natural")},
-        {QStringLiteral("neurology"), QStringLiteral("المخ والأعصاب"), QStringLiteral("Neurology"),
-         QStringLiteral("psychology")},
-        {QStringLiteral("urology"), QStringLiteral("المسالك البولية والذكورة"), QStringLiteral("Urology"),
-         QStringLiteral("water_drop")},
-        {QStringLiteral("dentistry_orthodontics"), QStringLiteral("طب وجراحة الأسنان"), QStringLiteral("Dentistry"),
-         QStringLiteral("masks")},
-    };
-    return rows;
-}
-
-DoctorFilter DoctorFilter::withQuery(const QString &text) const
-{
-    DoctorFilter next = *this;
-    next.query = text;
-    return next;
-}
-
-DoctorFilter DoctorFilter::withSpecialty(const QString &key) const
-{
-    DoctorFilter next = *this;
-    next.specialty = key;
-    return next;
-}
-
-QueryItems doctorListQuery(const DoctorFilter &filter)
-{
-    QueryItems items;
-    if (!filter.query.trimmed().isEmpty())
-        items.append({QStringLiteral("q"), filter.query});
-    if (!filter.specialty.isEmpty())
-        items.append({QStringLiteral("specialty"), filter.specialty});
-    // The directory shows the first page only, whatever the filter holds.
-    items.append({QStringLiteral("page"), QStringLiteral("1")});
-    return items;
+    RecordPage<Doctor> read;
+    const json::Json *items = nullptr;
+    if (data.is_object()) {
+        const auto results = data.find("results");
+        if (results != data.end() && !results->is_null())
+            items = &*results;
+        const auto next = data.find("next");
+        if (next != data.end() && next->is_string() && !next->get_ref<const std::string &>().empty())
+            read.nextPage = page + 1;
+    } else if (data.is_array()) {
+        items = &data;
+    }
+    if (!items || !items->is_array()) {
+        read.nextPage = 0;
+        return read;
+    }
+    read.items.reserve(qsizetype(items->size()));
+    for (const json::Json &item : *items) {
+        if (std::optional<Doctor> doctor = json::readRecord(item, readDoctor))
+            read.items.append(std::move(*doctor));
+    }
+    return read;
 }
 
 QList<Doctor> doctorListFromReply(const json::Json &envelope)
 {
     const json::Json *data = successEnvelopeData(envelope);
-    if (!data)
-        return {};
-
-    const json::Json *items = nullptr;
-    if (data->is_object()) {
-        const auto results = data->find("results");
-        if (results != data->end() && !results->is_null())
-            items = &*results;
-    } else if (data->is_array()) {
-        items = &*data;
-    }
-    if (!items || !items->is_array())
-        return {};
-
-    QList<Doctor> doctors;
-    doctors.reserve(qsizetype(items->size()));
-    for (const json::Json &item : *items) {
-        if (std::optional<Doctor> doctor = json::readRecord(item, readDoctor))
-            doctors.append(std::move(*doctor));
-    }
-    return doctors;
+    return data ? readDoctorPage(*data, 1).items : QList<Doctor>();
 }
 
 QString doctorDisplayName(const Doctor &doctor, bool arabicLocale)
@@ -170,35 +117,6 @@ QString doctorDisplayName(const Doctor &doctor, bool arabicLocale)
     if (arabicLocale && doctor.fullNameAr && !doctor.fullNameAr->isEmpty())
         return *doctor.fullNameAr;
     return doctor.fullName;
-}
-
-QString specialtyTitle(const QString &specialization)
-{
-    const QString wanted = specialization.toLower();
-    for (const Specialty &row : specialties()) {
-        if (row.key.toLower() == wanted)
-            return row.titleAr;
-    }
-    return specialization;
-}
-
-BioParts splitBio(const std::optional<QString> &bio)
-{
-    static const QRegularExpression englishMarker(
-        QStringLiteral("###\\s*\\[EN\\]|##\\s*\\[EN\\]|Biography\\s*\\[EN\\]"));
-    static const QRegularExpression arabicMarker(QStringLiteral("###\\s*\\[AR\\]|##\\s*\\[AR\\]"));
-
-    const QString text = bio.value_or(QString());
-    BioParts parts;
-    QString arabic = text;
-    if (text.contains(QLatin1String("[EN]")) || text.contains(QLatin1String("Biography [EN]"))) {
-        const QStringList pieces = text.split(englishMarker);
-        if (pieces.size() >= 2)
-            parts.english = pieces.at(1).trimmed();
-        arabic = pieces.value(0);
-    }
-    parts.arabic = arabic.remove(arabicMarker).trimmed();
-    return parts;
 }
 
 } // namespace qelora

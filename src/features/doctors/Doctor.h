@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/api/ApiCall.h"
 #include "core/api/JsonRead.h"
+#include "core/state/RecordList.h"
 
 #include <QList>
 #include <QObject>
@@ -12,6 +12,8 @@
 #include <optional>
 
 namespace qelora {
+
+// Whole numbers reach QML as double (a JavaScript number, exact to 2^53).
 
 // One working period of a doctor's week, ready to show.
 struct DoctorSchedule
@@ -35,13 +37,13 @@ public:
 struct Doctor
 {
     Q_GADGET
-    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(double id READ idValue)
     Q_PROPERTY(QString fullName MEMBER fullName)
     Q_PROPERTY(QString fullNameAr READ fullNameArText)
     Q_PROPERTY(QString specialization MEMBER specialization)
     Q_PROPERTY(QString profilePicture READ profilePictureText)
     Q_PROPERTY(double rating MEMBER rating)
-    Q_PROPERTY(qint64 experienceYears MEMBER experienceYears)
+    Q_PROPERTY(double experienceYears READ experienceYearsValue)
     Q_PROPERTY(double consultationFee MEMBER consultationFee)
     Q_PROPERTY(QString bio READ bioText)
     Q_PROPERTY(QString clinicName READ clinicNameText)
@@ -54,12 +56,14 @@ struct Doctor
 
 public:
     qint64 id = 0;
+    double idValue() const { return double(id); }
     QString fullName = QStringLiteral("Doctor");
     std::optional<QString> fullNameAr;
     QString specialization = QStringLiteral("General Practice");
     std::optional<QString> profilePicture; // an absolute URL or a server path
     double rating = 0.0;
     qint64 experienceYears = 0;
+    double experienceYearsValue() const { return double(experienceYears); }
     double consultationFee = 0.0; // Yemeni rials
     std::optional<QString> bio;   // Markdown, possibly with [AR]/[EN] sections
     std::optional<QString> clinicName;
@@ -91,39 +95,6 @@ QString weekdayName(qint64 day);
 DoctorSchedule readDoctorSchedule(const json::ObjectReader &reader);
 Doctor readDoctor(const json::ObjectReader &reader);
 
-// A row of the specialty chips. `key` is what the server knows and what a
-// doctor's specialization holds; the chip shows `titleAr` in every language.
-struct Specialty
-{
-    QString key;
-    QString titleAr;
-    QString titleEn;
-    QString icon; // a Material icon name
-};
-
-// The thirteen specialties in chip order; the first, with an empty key, is
-// "all".
-const QList<Specialty> &specialties();
-
-// The directory's search. Only query and specialty change; the directory
-// always asks for the first page.
-struct DoctorFilter
-{
-    QString query;
-    QString specialty; // a Specialty key; empty for all
-    int page = 1;
-
-    DoctorFilter withQuery(const QString &text) const;
-    DoctorFilter withSpecialty(const QString &key) const;
-
-    bool operator==(const DoctorFilter &) const = default;
-};
-
-// The query keys of the directory request. "q" is left out when the query is
-// blank (empty or only white space) and is otherwise sent as typed;
-// "specialty" is left out when empty; "page" is always sent.
-QueryItems doctorListQuery(const DoctorFilter &filter);
-
 // The doctors of a directory reply envelope: on "success", the "results" of a
 // "data" object (when not null), else "data" itself when it is a list; any
 // other shape or envelope gives no doctors. An element that is not an object
@@ -131,27 +102,13 @@ QueryItems doctorListQuery(const DoctorFilter &filter);
 // one malformed row does not empty the directory.
 QList<Doctor> doctorListFromReply(const json::Json &envelope);
 
+// One page of the directory from a success envelope's "data" (read as
+// above), asked for as `page`. A page whose "next" is a non-empty address
+// is followed by page + 1.
+RecordPage<Doctor> readDoctorPage(const json::Json &data, int page);
+
 // The name to show after "د. ": the Arabic name in an Arabic locale when it
 // is present and not empty, otherwise the full name.
 QString doctorDisplayName(const Doctor &doctor, bool arabicLocale);
-
-// The Arabic title of a specialization key (compared in lower case); an
-// unknown specialization is returned unchanged.
-QString specialtyTitle(const QString &specialization);
-
-// A biography split into its Arabic and English sections.
-struct BioParts
-{
-    QString arabic;
-    QString english;
-
-    bool operator==(const BioParts &) const = default;
-};
-
-// The English section starts at a "### [EN]" or "## [EN]" heading or at
-// "Biography [EN]"; "### [AR]" / "## [AR]" headings are dropped from the
-// Arabic section. A bio without any "[EN]" is all Arabic. An absent bio
-// gives two empty texts.
-BioParts splitBio(const std::optional<QString> &bio);
 
 } // namespace qelora

@@ -2,39 +2,49 @@
 
 #include "core/api/ApiClient.h"
 #include "core/state/EnvelopeFetch.h"
-#include "core/ui/VariantList.h"
+#include "core/state/StateContainer.h"
 
+#include <QJSEngine>
 #include <QLocale>
 
 namespace qelora {
 
-QVariantList DoctorListSource::doctorList() const
-{
-    return toVariantList(value());
-}
-
-DoctorDirectory::DoctorDirectory(ApiClient *api, QObject *parent)
-    : QObject(parent), m_api(api),
+DoctorDirectory::DoctorDirectory(StateContainer &state)
+    : m_api(&state.api()),
       m_profiles([this](const qint64 &id) {
-          const QString failed = QStringLiteral("تعذر تحميل بيانات الطبيب");
-          return new DoctorProfileSource(
-              envelopeFetcher<Doctor>(m_api, QStringLiteral("api/public/doctors/%1/schedules/").arg(id), {}, failed,
-                                      [](const json::Json &data) { return json::readRecord(data, readDoctor); }),
+          return new LoadOf<Doctor>(
+              envelopeFetcher<Doctor>(m_api, QStringLiteral("api/public/doctors/%1/schedules/").arg(id), {},
+                                      [](const json::Json &data) { return json::readRecord(data, readDoctor); },
+                                      FailurePolicy<Doctor>::error(QStringLiteral("تعذر تحميل بيانات الطبيب"))),
               Doctor(), this);
       })
 {
-    m_list = new DoctorListSource(
-        [this](QObject *context, std::function<void(DoctorListSource::Result)> done) {
-            ApiCall *call = m_api->get(QStringLiteral("api/public/doctors/"), doctorListQuery(m_filter));
-            call->onFinished(context, [done](const ApiCall &finished) {
-                if (!finished.succeeded()) {
-                    done(finished.failure());
-                    return;
-                }
-                done(doctorListFromReply(finished.response().json));
-            });
+    m_list = new ListLoad<Doctor>(
+        [this](QObject *context, std::function<void(ListLoad<Doctor>::Result)> done) {
+            fetchPage(context, 1, std::move(done));
         },
-        QList<Doctor>(), this);
+        RecordPage<Doctor>(), this);
+}
+
+DoctorDirectory *DoctorDirectory::create(QQmlEngine *qml, QJSEngine *)
+{
+    StateContainer *state = StateContainer::fromEngine(qml);
+    if (!state)
+        return nullptr;
+    DoctorDirectory *directory = state->shared<DoctorDirectory>();
+    QJSEngine::setObjectOwnership(directory, QJSEngine::CppOwnership);
+    return directory;
+}
+
+void DoctorDirectory::fetchPage(QObject *context, int page,
+                                std::function<void(std::variant<RecordPage<Doctor>, Failure>)> done)
+{
+    DoctorFilter filter = m_filter;
+    filter.page = page;
+    readEnvelope<RecordPage<Doctor>>(
+        m_api->get(QStringLiteral("api/public/doctors/"), doctorListQuery(filter)), context,
+        [page](const json::Json &data) { return std::optional(readDoctorPage(data, page)); },
+        FailurePolicy<RecordPage<Doctor>>::fallbackUnlessUnreachable({}), std::move(done));
 }
 
 QVariantList DoctorDirectory::specialtyRows() const
@@ -64,11 +74,12 @@ void DoctorDirectory::setFilter(const DoctorFilter &filter)
     if (filter == m_filter)
         return;
     m_filter = filter;
+    m_filter.page = 1;
     emit filterChanged();
     m_list->invalidate();
 }
 
-DoctorProfileSource *DoctorDirectory::profile(qint64 doctorId)
+LoadOf<Doctor> *DoctorDirectory::profile(qint64 doctorId)
 {
     return m_profiles.get(doctorId);
 }

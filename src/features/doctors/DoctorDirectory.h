@@ -1,68 +1,51 @@
 #pragma once
 
 #include "core/state/LoadFamily.h"
-#include "core/state/Load.h"
+#include "core/state/RecordList.h"
+#include "features/doctors/Biography.h"
 #include "features/doctors/Doctor.h"
+#include "features/doctors/DoctorFilter.h"
+#include "features/doctors/Specialties.h"
 
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 namespace qelora {
 
 class ApiClient;
+class StateContainer;
 
-// The doctors of the directory's current search (the first page of it).
-// Envelopes other than "success" give an empty list; only a transport
-// failure is an error.
-class DoctorListSource : public LoadOf<QList<Doctor>>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("owned by the doctor directory")
-    Q_PROPERTY(QVariantList doctors READ doctorList NOTIFY stateChanged)
-    Q_PROPERTY(int count READ count NOTIFY stateChanged)
-
-public:
-    using LoadOf::LoadOf;
-    QVariantList doctorList() const;
-    int count() const { return int(value().size()); }
-};
-
-// One doctor's full record with the working hours.
-class DoctorProfileSource : public LoadOf<Doctor>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("owned by the doctor directory")
-    Q_PROPERTY(qelora::Doctor doctor READ doctor NOTIFY stateChanged)
-
-public:
-    using LoadOf::LoadOf;
-    Doctor doctor() const { return value(); }
-};
-
-// The directory: its search (shared by the home screen and the booking
-// form), the list of that search and the profiles of single doctors.
+// The doctor directory of the run: its search (shared by the home screen
+// and the booking form), the first page of that search, the following
+// pages, and the profiles of single doctors. A refusal of the list request
+// gives an empty list; only a transport failure is an error.
 class DoctorDirectory : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("owned by the state container")
+    QML_SINGLETON
     Q_PROPERTY(QString query READ query NOTIFY filterChanged)
     Q_PROPERTY(QString specialty READ specialty NOTIFY filterChanged)
-    Q_PROPERTY(qelora::DoctorListSource *list READ list CONSTANT)
-    // The specialty chips: key, titleAr, titleEn, icon.
+    // The specialty chips: {key, titleAr, titleEn, icon}.
     Q_PROPERTY(QVariantList specialties READ specialtyRows CONSTANT)
 
 public:
-    explicit DoctorDirectory(ApiClient *api, QObject *parent = nullptr);
+    explicit DoctorDirectory(StateContainer &state);
+    static DoctorDirectory *create(QQmlEngine *qml, QJSEngine *js);
 
     const DoctorFilter &filter() const { return m_filter; }
     QString query() const { return m_filter.query; }
     QString specialty() const { return m_filter.specialty; }
-    DoctorListSource *list() const { return m_list; }
     QVariantList specialtyRows() const;
+
+    // The first page of the current search.
+    ListLoad<Doctor> *list() const { return m_list; }
+    // Fetches a following page of the current search.
+    void fetchPage(QObject *context, int page, std::function<void(std::variant<RecordPage<Doctor>, Failure>)> done);
 
     // A new search text (the specialty stays) or specialty (the text
     // stays); the list fetches again when the filter changed.
@@ -71,7 +54,7 @@ public:
     void setFilter(const DoctorFilter &filter);
 
     // The profile load of a doctor, one per id for the run.
-    Q_INVOKABLE qelora::DoctorProfileSource *profile(qint64 doctorId);
+    LoadOf<Doctor> *profile(qint64 doctorId);
 
     // The name shown after "د. " in the current language.
     Q_INVOKABLE QString displayName(const qelora::Doctor &doctor) const;
@@ -85,8 +68,8 @@ signals:
 private:
     ApiClient *m_api;
     DoctorFilter m_filter;
-    DoctorListSource *m_list;
-    LoadFamily<qint64, DoctorProfileSource> m_profiles;
+    ListLoad<Doctor> *m_list;
+    LoadFamily<qint64, LoadOf<Doctor>> m_profiles;
 };
 
 } // namespace qelora

@@ -1,15 +1,36 @@
 #include "features/home/Greeting.h"
 
+#include "core/session/AuthService.h"
+#include "core/state/StateContainer.h"
+#include "features/home/GreetingRule.h"
+
 namespace qelora {
 
-QString greetingFor(const QTime &time)
+Greeting::Greeting(QObject *parent) : QObject(parent) {}
+
+void Greeting::componentComplete()
 {
-    const int hour = time.hour();
-    if (hour < 12)
-        return QStringLiteral("صباح الخير");
-    if (hour < 17)
-        return QStringLiteral("طاب مساؤك");
-    return QStringLiteral("مساء الخير");
+    if (StateContainer *state = StateContainer::of(this))
+        start(*state);
+}
+
+void Greeting::start(StateContainer &state)
+{
+    m_auth = state.auth();
+    m_clock = &state.clock();
+    connect(m_auth, &AuthStateHolder::patientChanged, this, &Greeting::update);
+    update();
+}
+
+void Greeting::update()
+{
+    const QString greeting = greetingFor(m_clock->now().time());
+    const QString text = m_auth->isAuthenticated() ? greeting + QStringLiteral("، ") + m_auth->user().fullName
+                                                   : greeting + QStringLiteral("، ") + tr("ضيفنا العزيز");
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
 }
 
 } // namespace qelora

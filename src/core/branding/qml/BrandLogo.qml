@@ -1,5 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import Qelora
 
 // One of the clinic's logos at a given width, keeping its proportions. The
 // server's image is shown once it has loaded; until then, and when it cannot
@@ -12,29 +13,31 @@ Item {
     // "logo" (wide), "icon" (square mark) or "splash" (mark for the splash ground).
     property string variant: "logo"
     // Tints the opaque parts of the image; transparent: no tint.
-    property color tint: "transparent"
+    property color tint: Theme.none
     // Shared-element tag: two logos with the same tag on consecutive pages are
     // one element for the page transition. The logo is then also findable as
     // objectName "hero:<tag>".
     property string heroTag: ""
     // The branding record whose images are shown.
-    property var branding: appState.branding.value
+    property branding branding: App.branding.value
 
     // The server's address for this variant ("" when there is none) and the
     // shipped image.
-    readonly property string networkSource: branding ? branding.logoAddress(variant) : ""
-    readonly property string assetSource: branding ? branding.logoAsset(variant) : ""
+    readonly property string networkSource: logo.branding.logoAddress(logo.variant)
+    readonly property string assetSource: logo.branding.logoAsset(logo.variant)
     // The image on screen: the server's once it has loaded, else the shipped one.
     readonly property bool showsNetworkImage: networkImage.status === Image.Ready
-    readonly property Image shownImage: showsNetworkImage ? networkImage : assetImage
-    readonly property url shownSource: shownImage.source
-    readonly property bool tinted: tint.a > 0
+    readonly property Image shownImage: logo.showsNetworkImage ? networkImage : assetImage
+    readonly property url shownSource: logo.shownImage.source
+    readonly property bool tinted: logo.tint.a > 0
 
-    objectName: heroTag !== "" ? "hero:" + heroTag : ""
-    width: size
-    height: shownImage.implicitWidth > 0 ? size * shownImage.implicitHeight / shownImage.implicitWidth : size
-    implicitWidth: width
-    implicitHeight: height
+    objectName: logo.heroTag !== "" ? "hero:" + logo.heroTag : ""
+    width: logo.size
+    height: logo.shownImage.implicitWidth > 0 ? logo.size * logo.shownImage.implicitHeight / logo.shownImage.implicitWidth
+                                              : logo.size
+    implicitWidth: logo.width
+    implicitHeight: logo.height
+    Accessible.ignored: true
 
     Item {
         id: content

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Qelora
 
 // The title of an app bar with a coloured ground and white text: the clinic's
 // mark in a light box, then the title and, when asked, the clinic's name.
@@ -13,17 +14,18 @@ RowLayout {
     // Shows the branding's name under the title.
     property bool showBrandName: false
     // The branding record whose mark and name are shown.
-    property var branding: appState.branding.value
+    property branding branding: App.branding.value
 
     spacing: 8
 
     Rectangle {
+        id: logoBox
         objectName: "logoBox"
         Layout.alignment: Qt.AlignVCenter
-        implicitWidth: mark.width + 2 * padding
-        implicitHeight: mark.height + 2 * padding
         readonly property real padding: 3
-        color: Qt.rgba(1, 1, 1, 0.15)
+        implicitWidth: mark.width + 2 * logoBox.padding
+        implicitHeight: mark.height + 2 * logoBox.padding
+        color: Theme.tint(Theme.onPrimary, 0.15)
         radius: 8
 
         BrandLogo {
@@ -45,9 +47,9 @@ RowLayout {
             objectName: "titleLabel"
             Layout.fillWidth: true
             text: titleRow.title
-            color: "white"
-            font.family: "Cairo"
-            font.pixelSize: 16
+            color: Theme.onPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSubtitle
             font.bold: true
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -57,12 +59,10 @@ RowLayout {
             objectName: "brandNameLabel"
             Layout.fillWidth: true
             visible: titleRow.showBrandName
-            text: titleRow.branding ? titleRow.branding.name : ""
-            color: Qt.rgba(1, 1, 1, 0.7)
-            font.family: "Cairo"
-            // 10.5 points: pixelSize takes whole numbers only, so the size is
-            // given in typographic points at Qt Quick's 96-dpi logical resolution.
-            font.pointSize: 10.5 * 72 / 96
+            text: titleRow.branding.name
+            color: Theme.tint(Theme.onPrimary, 0.7)
+            font.family: Theme.fontFamily
+            font.pointSize: Theme.fontBrandNamePoints
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

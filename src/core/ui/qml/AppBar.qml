@@ -3,38 +3,67 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Qelora
 
-// The app bar of a page: primary background, white title, a back arrow when
-// the page can go back.
+// The app bar of a page. "primary": the primary ground with a white title
+// (or, when `branded`, the clinic's mark before it); "plain": no ground and
+// dark icons. A back arrow shows when the page can go back; actions go at
+// the trailing end, and `extension` (tabs) below the bar.
 ToolBar {
     id: bar
     property string title
     property bool showBack: false
+    property bool branded: false
+    property bool showBrandName: false
+    // The width of the clinic's mark when `branded`.
+    property real logoSize: 28
+    property string barStyle: "primary"
     default property alias actions: actionRow.data
+    property alias extension: extensionHolder.data
+    // The objectNames of the plain and the branded title, for screens whose
+    // tests look for them.
+    property string titleName
+    property string brandedTitleName
     signal backClicked()
 
-    height: 56
-    background: Rectangle { color: Theme.primary }
+    readonly property color foreground: barStyle === "plain" ? Theme.darkText : Theme.onPrimary
+    implicitHeight: Theme.appBarHeight + extensionHolder.childrenRect.height
+    background: Rectangle { color: bar.barStyle === "plain" ? Theme.none : Theme.primary }
 
     RowLayout {
-        anchors.fill: parent
+        id: barRow
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: Theme.appBarHeight
         anchors.leftMargin: 4
         anchors.rightMargin: 4
         spacing: 4
 
         ToolButton {
+            objectName: "backButton"
             visible: bar.showBack
-            contentItem: Icon { name: "arrow_forward"; color: "white" } // points right: back in a right-to-left layout
+            contentItem: Icon { name: "arrow_forward"; color: bar.foreground } // points right: back in a right-to-left layout
             onClicked: bar.backClicked()
             Accessible.name: qsTr("رجوع")
         }
+        BrandedTitle {
+            objectName: bar.brandedTitleName
+            visible: bar.branded
+            Layout.fillWidth: true
+            Layout.leftMargin: bar.showBack ? 0 : 8
+            title: bar.title
+            logoSize: bar.logoSize
+            showBrandName: bar.showBrandName
+        }
         Label {
+            objectName: bar.titleName
+            visible: !bar.branded
             Layout.fillWidth: true
             Layout.leftMargin: bar.showBack ? 0 : 12
             Layout.rightMargin: bar.showBack ? 0 : 12
             text: bar.title
-            color: "white"
+            color: bar.foreground
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitle
             font.bold: true
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
@@ -43,5 +72,12 @@ ToolBar {
             id: actionRow
             spacing: 0
         }
+    }
+    Item {
+        id: extensionHolder
+        anchors.top: barRow.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: childrenRect.height
     }
 }

@@ -17,9 +17,11 @@ ColumnLayout {
     property string iconName
     property string errorText
     property bool leftToRight: false
-    property color fill: "white"
-    // An optional button at the end of the field (the password eye).
+    property color fill: Theme.surface
+    // An optional button at the end of the field (the password eye), and
+    // what it does for the screen reader.
     property string trailingIcon
+    property string trailingName
     signal trailingClicked()
     signal accepted()
     spacing: 4
@@ -27,8 +29,9 @@ ColumnLayout {
     Label {
         text: field.label
         color: Theme.darkText
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSmall
         font.bold: true
+        Accessible.ignored: true
     }
     Rectangle {
         Layout.fillWidth: true
@@ -54,9 +57,9 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 placeholderText: field.hint
-                placeholderTextColor: "#94A3B8"
+                placeholderTextColor: Theme.placeholderText
                 color: Theme.darkText
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontBodyLarge
                 background: null
                 topPadding: 14
                 bottomPadding: 14
@@ -65,6 +68,8 @@ ColumnLayout {
                 // Phone numbers read left to right inside the Arabic form.
                 horizontalAlignment: field.leftToRight ? TextInput.AlignLeft : TextInput.AlignRight
                 LayoutMirroring.enabled: false
+                Accessible.name: field.label
+                Accessible.description: field.errorText
                 onAccepted: field.accepted()
             }
             ToolButton {
@@ -73,6 +78,7 @@ ColumnLayout {
                 implicitHeight: 40
                 contentItem: Icon { name: field.trailingIcon; color: Theme.secondaryText; size: 22 }
                 onClicked: field.trailingClicked()
+                Accessible.name: field.trailingName
             }
         }
     }
@@ -81,7 +87,7 @@ ColumnLayout {
         visible: field.errorText.length > 0
         text: field.errorText
         color: Theme.alert
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
     }

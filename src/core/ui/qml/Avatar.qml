@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Qelora
@@ -9,15 +10,16 @@ Rectangle {
     property url source
     property string name
     property real size: 40
-    property color ringColor: "transparent"
+    property color ringColor: Theme.none
     property real ringWidth: 0
 
-    width: size
-    height: size
-    radius: size / 2
-    color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.12)
-    border.color: ringColor
-    border.width: ringWidth
+    width: avatar.size
+    height: avatar.size
+    radius: avatar.size / 2
+    color: Theme.tint(Theme.primary, 0.12)
+    border.color: avatar.ringColor
+    border.width: avatar.ringWidth
+    Accessible.ignored: true
 
     Text {
         anchors.centerIn: parent
@@ -33,12 +35,12 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: avatar.ringWidth
         source: avatar.source
-        visible: status === Image.Ready
+        visible: picture.status === Image.Ready
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: true
         // Cut to the circle inside the ring.
-        layer.enabled: visible
+        layer.enabled: picture.visible
         layer.effect: OpacityMask {
             maskSource: Rectangle {
                 width: picture.width

@@ -7,12 +7,14 @@ import Qelora
 Rectangle {
     id: box
     property string text
-    visible: text.length > 0
+    visible: box.text.length > 0
     implicitHeight: row.implicitHeight + 24
     radius: 12
-    color: "#FFF1F2"
-    border.color: "#FECDD3"
+    color: Theme.errorBackground
+    border.color: Theme.errorBorder
     border.width: 1
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: box.text
 
     RowLayout {
         id: row
@@ -30,7 +32,7 @@ Rectangle {
             Layout.fillWidth: true
             text: box.text
             color: Theme.alert
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSmall
             font.bold: true
             wrapMode: Text.WordWrap
         }

@@ -9,10 +9,11 @@ Button {
     id: button
     property bool busy: false
     implicitHeight: 52
-    enabled: !busy
+    enabled: !button.busy
     font.family: Theme.fontFamily
-    font.pixelSize: 16
+    font.pixelSize: Theme.fontSubtitle
     font.bold: true
+    Accessible.name: button.text
 
     contentItem: Item {
         Label {
@@ -20,7 +21,7 @@ Button {
             visible: !button.busy
             text: button.text
             font: button.font
-            color: "white"
+            color: Theme.onPrimary
         }
         BusyIndicator {
             objectName: "buttonSpinner"
@@ -29,7 +30,7 @@ Button {
             running: button.busy
             width: 26
             height: 26
-            Material.accent: "white"
+            Material.accent: Theme.onPrimary
         }
     }
     background: Rectangle {

@@ -2,34 +2,60 @@ import QtQuick
 import QtQuick.Controls
 import Qelora
 
-// The raised button: primary background, white bold label, at least 50 points high.
+// The raised button: primary background, white bold label (after an icon
+// when `iconName` is set), at least 50 points high; a spinner replaces the
+// label while busy.
 Button {
     id: button
     property bool busy: false
+    property string iconName
     implicitHeight: 50
     font.family: Theme.fontFamily
-    font.pixelSize: 15
+    font.pixelSize: Theme.fontBodyLarge
     font.bold: true
-    enabled: !busy
+    enabled: !button.busy
+    Accessible.name: button.text
 
-    contentItem: Item {
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
-        Label {
-            id: label
+    // The label after its icon, centred.
+    component Content: Item {
+        id: content
+        property string text
+        property font font
+        property string iconName
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+        Row {
+            id: row
             anchors.centerIn: parent
-            visible: !button.busy
-            text: button.text
-            font: button.font
-            color: "white"
+            spacing: 8
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: content.iconName.length > 0
+                name: content.iconName
+                size: 20
+                color: Theme.onPrimary
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: content.text
+                font: content.font
+                color: Theme.onPrimary
+            }
         }
-        BusyIndicator {
-            anchors.centerIn: parent
-            visible: button.busy
-            running: button.busy
-            width: 28
-            height: 28
-        }
+    }
+
+    contentItem: Content {
+        visible: !button.busy
+        text: button.text
+        font: button.font
+        iconName: button.iconName
+    }
+    BusyIndicator {
+        anchors.centerIn: parent
+        visible: button.busy
+        running: button.busy
+        width: 28
+        height: 28
     }
     background: Rectangle {
         radius: 12

@@ -7,11 +7,11 @@ import Qelora
 Rectangle {
     id: snack
     property int shownFor: 4000
-    function show(message, background, duration) {
+    function show(message: string, background: color, duration: int) {
         label.text = message
-        color = background
-        shownFor = duration || 4000
-        visible = true
+        snack.color = background
+        snack.shownFor = duration > 0 ? duration : 4000
+        snack.visible = true
         timer.restart()
     }
     objectName: "snackBar"
@@ -23,13 +23,15 @@ Rectangle {
     width: Math.min(parent ? parent.width - 32 : 400, 560)
     height: label.implicitHeight + 28
     radius: 10
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: label.text
     Label {
         id: label
         objectName: "snackBarText"
         anchors.fill: parent
         anchors.margins: 14
-        color: "white"
-        font.pixelSize: 14
+        color: Theme.onPrimary
+        font.pixelSize: Theme.fontBody
         font.bold: true
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter

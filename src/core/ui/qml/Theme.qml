@@ -1,21 +1,88 @@
 pragma Singleton
 import QtQuick
+import Qelora
 
-// Colours and sizes shared by every screen. The primary and accent colours
-// come from the clinic's branding and change when it loads.
+// Colours, the type scale and sizes shared by every screen. The primary and
+// accent colours come from the clinic's branding and change when it loads.
+// Screens take every colour and font size from here.
 QtObject {
-    readonly property color primary: typeof appState !== "undefined" && appState ? appState.branding.primaryColor : "#0066FF"
-    readonly property color accent: typeof appState !== "undefined" && appState ? appState.branding.accentColor : "#00C48C"
+    id: theme
+    readonly property color primary: App.branding ? App.branding.primaryColor : "#0066FF"
+    readonly property color accent: App.branding ? App.branding.accentColor : "#00C48C"
     readonly property color secondary: "#00C48C"
     readonly property color alert: "#E11D48"
     readonly property color success: "#00C48C"
     readonly property color darkText: "#0B1E40"
     readonly property color secondaryText: "#64748B"
+    readonly property color placeholderText: "#94A3B8"
+    readonly property color mutedBorder: "#CBD5E1"
     readonly property color border: "#E2E8F0"
     readonly property color background: "#F4F9FD"
     readonly property color lightBackground: "#F8FAFC"
+    // Cards, fields and dialogs, and text and icons on the primary colour.
+    readonly property color surface: "#FFFFFF"
+    readonly property color primaryForeground: "#FFFFFF"
+    // The same colour. A property whose name starts with "on" and a capital
+    // cannot take a value where it is declared (QML reads that as a signal
+    // handler), so it is an alias.
+    readonly property alias onPrimary: theme.primaryForeground
+    readonly property color none: "transparent"
+    readonly property color shadow: "#0F172A"
+    readonly property color deepText: "#1E293B"
+    // Notes and warnings: amber ground, border, icon and text.
+    readonly property color noteBackground: "#FFFBEB"
+    readonly property color noteBorder: "#FDE68A"
+    readonly property color noteIcon: "#B45309"
+    readonly property color noteText: "#92400E"
+    // Information: blue ground and border.
+    readonly property color infoBackground: "#EFF6FF"
+    readonly property color infoBorder: "#BFDBFE"
+    // Errors: red ground and border.
+    readonly property color errorBackground: "#FFF1F2"
+    readonly property color errorBorder: "#FECDD3"
+    // The colours of the services and of ratings.
+    readonly property color orange: "#FF9800"
+    readonly property color deepOrange: "#FF5722"
+    readonly property color purple: "#9C27B0"
+    readonly property color coral: "#FF5252"
+    readonly property color teal: "#009688"
+    readonly property color darkGreen: "#00875F"
+    readonly property color amber: "#FFC107"
+    readonly property color darkAmber: "#FFB300"
+    readonly property color amberText: "#8D6E00"
+    readonly property color amberBackground: "#FFF8E1"
+    readonly property color lightBlue: "#4D94FF"
+    readonly property color googleRed: "#DB4437"
+
+    // The type scale, in pixels.
+    readonly property int fontMicro: 9
+    readonly property int fontTiny: 11
+    readonly property int fontCaption: 12
+    readonly property int fontSmall: 13
+    readonly property int fontBody: 14
+    readonly property int fontBodyLarge: 15
+    readonly property int fontSubtitle: 16
+    readonly property int fontSubtitleLarge: 17
+    readonly property int fontTitle: 18
+    readonly property int fontTitleLarge: 20
+    readonly property int fontHeadline: 22
+    readonly property int fontHeadlineLarge: 24
+    readonly property int fontDisplay: 32
+    readonly property int fontDisplayLarge: 40
+
+    // 10.5 typographic points (the clinic's name under an app-bar title):
+    // pixel sizes are whole numbers only, so it is a point size at Qt Quick's
+    // 96-dpi logical resolution.
+    readonly property real fontBrandNamePoints: 10.5 * 72 / 96
+
     readonly property string fontFamily: "Cairo"
     readonly property string iconFamily: "Material Icons"
     readonly property int maxContentWidth: 1280
     readonly property int wideLayoutWidth: 800
+    readonly property int appBarHeight: 56
+
+    // A colour with another opacity.
+    function tint(colour: color, alpha: real): color {
+        return Qt.rgba(colour.r, colour.g, colour.b, alpha)
+    }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Qelora
 
@@ -9,23 +8,22 @@ import Qelora
 // and joining its video visit.
 AppCard {
     id: card
-    // The Appointment gadget shown.
-    property var appointment
+    // The appointment shown.
+    required property appointment record
     // Shows the divider and the actions (the upcoming list only).
     property bool actionable: false
     // The patient asked to cancel this appointment; the screen confirms.
     signal cancelRequested()
 
     readonly property color badgeColour: {
-        switch (appointment ? appointment.statusColour : "") {
+        switch (card.record.statusColour) {
         case "secondary": return Theme.accent
         case "danger": return Theme.alert
         default: return Theme.primary
         }
     }
-    readonly property string doctorTitle: qsTr("د. ") + (appointment ? appointment.doctorName : "")
 
-    implicitHeight: content.implicitHeight + 2 * padding
+    implicitHeight: content.implicitHeight + 2 * card.padding
 
     ColumnLayout {
         id: content
@@ -38,9 +36,9 @@ AppCard {
             Label {
                 objectName: "doctorLabel"
                 Layout.fillWidth: true
-                text: card.doctorTitle
+                text: qsTr("د. ") + card.record.doctorName
                 color: Theme.darkText
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontSubtitle
                 font.bold: true
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft
@@ -52,14 +50,13 @@ AppCard {
                 implicitWidth: badgeLabel.implicitWidth + 20
                 implicitHeight: badgeLabel.implicitHeight + 6
                 radius: 8
-                color: Qt.rgba(card.badgeColour.r, card.badgeColour.g, card.badgeColour.b,
-                               card.appointment && card.appointment.status === "completed" ? 0.12 : 0.10)
+                color: Theme.tint(card.badgeColour, card.record.status === "completed" ? 0.12 : 0.10)
                 Label {
                     id: badgeLabel
                     anchors.centerIn: parent
-                    text: card.appointment ? card.appointment.statusBadge : ""
+                    text: card.record.statusBadge
                     color: card.badgeColour
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                     font.bold: true
                 }
             }
@@ -68,28 +65,20 @@ AppCard {
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
-            Icon {
-                name: "calendar_today"
-                size: 16
-                color: Theme.secondaryText
-            }
+            Icon { name: "calendar_today"; size: 16; color: Theme.secondaryText }
             Label {
                 objectName: "dateLabel"
-                text: card.appointment ? card.appointment.date : ""
+                text: card.record.date
                 color: Theme.secondaryText
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
             }
             Item { implicitWidth: 14 }
-            Icon {
-                name: "access_time"
-                size: 16
-                color: Theme.secondaryText
-            }
+            Icon { name: "access_time"; size: 16; color: Theme.secondaryText }
             Label {
                 objectName: "timeLabel"
-                text: card.appointment ? card.appointment.time : ""
+                text: card.record.time
                 color: Theme.secondaryText
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
             }
             Item { Layout.fillWidth: true }
         }
@@ -112,12 +101,13 @@ AppCard {
                 objectName: "payButton"
                 Layout.fillWidth: true
                 implicitHeight: 42
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 font.bold: true
                 text: qsTr("سداد الرسوم / السند")
-                onClicked: appState.router.push("/payment/" + card.appointment.id
-                                                + "?doctor=" + encodeURIComponent(card.appointment.doctorName)
-                                                + "&fee=" + Format.decimal(card.appointment.feesCollected))
+                Accessible.name: payButton.text
+                onClicked: App.router.push("/payment/" + card.record.id
+                                           + "?doctor=" + encodeURIComponent(card.record.doctorName)
+                                           + "&fee=" + Format.decimal(card.record.feesCollected))
                 background: Rectangle {
                     radius: 10
                     color: Theme.primary
@@ -126,15 +116,11 @@ AppCard {
                 contentItem: RowLayout {
                     spacing: 6
                     Item { Layout.fillWidth: true }
-                    Icon {
-                        name: "payment"
-                        size: 18
-                        color: "white"
-                    }
+                    Icon { name: "payment"; size: 18; color: Theme.onPrimary }
                     Label {
                         text: payButton.text
                         font: payButton.font
-                        color: "white"
+                        color: Theme.onPrimary
                         elide: Text.ElideRight
                         Layout.maximumWidth: payButton.availableWidth - 24
                     }
@@ -148,13 +134,14 @@ AppCard {
                 implicitHeight: 42
                 leftPadding: 18
                 rightPadding: 18
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 font.bold: true
                 text: qsTr("إلغاء")
+                Accessible.name: qsTr("إلغاء الموعد")
                 onClicked: card.cancelRequested()
                 background: Rectangle {
                     radius: 10
-                    color: cancelButton.down ? Qt.rgba(0.88, 0.11, 0.28, 0.08) : "transparent"
+                    color: cancelButton.down ? Theme.tint(Theme.alert, 0.08) : Theme.none
                     border.color: Theme.alert
                     border.width: 1.2
                 }
@@ -172,20 +159,16 @@ AppCard {
                 objectName: "videoButton"
                 implicitWidth: 42
                 implicitHeight: 42
-                onClicked: appState.router.push("/telemedicine/" + card.appointment.id)
+                onClicked: App.router.push("/telemedicine/" + card.record.id)
                 ToolTip.text: qsTr("العيادة الافتراضية")
-                ToolTip.visible: hovered || pressed
+                ToolTip.visible: videoButton.hovered || videoButton.pressed
                 ToolTip.delay: 400
-                Accessible.name: ToolTip.text
+                Accessible.name: videoButton.ToolTip.text
                 background: Rectangle {
                     radius: 10
-                    color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, videoButton.down ? 0.2 : 0.1)
+                    color: Theme.tint(Theme.primary, videoButton.down ? 0.2 : 0.1)
                 }
-                contentItem: Icon {
-                    name: "videocam"
-                    size: 22
-                    color: Theme.primary
-                }
+                contentItem: Icon { name: "videocam"; size: 22; color: Theme.primary }
             }
         }
     }

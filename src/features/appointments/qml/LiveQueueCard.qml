@@ -9,41 +9,59 @@ import Qelora
 // there is no active appointment today.
 Item {
     id: card
-    readonly property var source: appState.liveQueue
-    readonly property var queue: source.queue
-    readonly property bool shown: source.ready && queue.hasActiveAppointment
+    readonly property liveQueue queue: today.queue
+    readonly property bool shown: today.load !== null && today.load.ready && card.queue.hasActiveAppointment
 
     objectName: "liveQueueCard"
-    visible: shown
-    implicitHeight: shown ? body.implicitHeight + 32 : 0
+    visible: card.shown
+    implicitHeight: card.shown ? body.implicitHeight + 32 : 0
 
-    function figure(index) {
-        switch (index) {
-        case 0: return "#" + queue.yourQueueNumber
-        case 1: return "#" + queue.currentServingNumber
-        case 2: return qsTr("%1 مرضى").arg(queue.patientsAhead)
-        default: return qsTr("%1 دقيقة").arg(queue.estimatedWaitMinutes)
-        }
+    TodayQueue {
+        id: today
     }
 
-    Component.onCompleted: source.watch()
-    Component.onDestruction: source.unwatch()
+    // One figure of the queue over its caption.
+    component Figure: ColumnLayout {
+        property alias name: value.objectName
+        property alias value: value.text
+        property alias colour: value.color
+        property alias caption: caption.text
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1 // four equal columns
+        spacing: 2
+        Label {
+            id: value
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.fontTitle
+            font.weight: Font.Black
+            elide: Text.ElideRight
+        }
+        Label {
+            id: caption
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.placeholderText
+            font.pixelSize: Theme.fontTiny
+            wrapMode: Text.Wrap
+        }
+    }
 
     // The dark ground: a diagonal gradient in a rounded rectangle.
     Canvas {
         id: ground
         anchors.fill: parent
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
+        onWidthChanged: ground.requestPaint()
+        onHeightChanged: ground.requestPaint()
         onPaint: {
-            const ctx = getContext("2d")
+            const ctx = ground.getContext("2d")
             ctx.reset()
-            const gradient = ctx.createLinearGradient(0, 0, width, height)
-            gradient.addColorStop(0, "#0F172A")
-            gradient.addColorStop(1, "#1E293B")
+            const gradient = ctx.createLinearGradient(0, 0, ground.width, ground.height)
+            gradient.addColorStop(0, Theme.shadow)
+            gradient.addColorStop(1, Theme.deepText)
             ctx.fillStyle = gradient
             ctx.beginPath()
-            ctx.roundedRect(0, 0, width, height, 20, 20)
+            ctx.roundedRect(0, 0, ground.width, ground.height, 20, 20)
             ctx.fill()
         }
     }
@@ -61,24 +79,25 @@ Item {
                 width: 10
                 height: 10
                 radius: 5
-                color: "#00C48C"
+                color: Theme.success
             }
             Label {
                 objectName: "queueClinic"
                 Layout.fillWidth: true
                 text: card.queue.hasClinicName ? card.queue.clinicName : qsTr("العيادة")
-                color: "#CBD5E1"
-                font.pixelSize: 13
+                color: Theme.mutedBorder
+                font.pixelSize: Theme.fontSmall
                 font.bold: true
                 elide: Text.ElideRight
             }
             Label {
+                id: doctor
                 objectName: "queueDoctor"
-                Layout.preferredWidth: Math.ceil(implicitWidth) // layouts round widths down
+                Layout.preferredWidth: Math.ceil(doctor.implicitWidth) // layouts round widths down
                 Layout.maximumWidth: body.width * 0.55
                 text: card.queue.doctorName
-                color: "white"
-                font.pixelSize: 14
+                color: Theme.onPrimary
+                font.pixelSize: Theme.fontBody
                 font.weight: Font.ExtraBold
                 elide: Text.ElideRight
             }
@@ -87,46 +106,35 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: Qt.rgba(1, 1, 1, 0.12)
+            color: Theme.tint(Theme.onPrimary, 0.12)
         }
 
         RowLayout {
             Layout.fillWidth: true
             spacing: 4
-            // A fixed model: the figures follow the queue through bindings
-            // inside each column, so a new queue never rebuilds the row.
-            Repeater {
-                model: [
-                    { name: "queueYourNumber", colour: "#00C48C", label: qsTr("دورك الحالي") },
-                    { name: "queueServing", colour: "#FFC107", label: qsTr("يُعاين الآن") },
-                    { name: "queueAhead", colour: "#FFFFFF", label: qsTr("أمامك بالانتظار") },
-                    { name: "queueWait", colour: "#4D94FF", label: qsTr("الوقت التقريبي") }
-                ]
-                ColumnLayout {
-                    required property var modelData
-                    required property int index
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1 // four equal columns
-                    spacing: 2
-                    Label {
-                        objectName: modelData.name
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        text: card.figure(index)
-                        color: modelData.colour
-                        font.pixelSize: 18
-                        font.weight: Font.Black
-                        elide: Text.ElideRight
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        text: modelData.label
-                        color: "#94A3B8"
-                        font.pixelSize: 11
-                        wrapMode: Text.Wrap
-                    }
-                }
+            Figure {
+                name: "queueYourNumber"
+                value: "#" + card.queue.yourQueueNumber
+                colour: Theme.success
+                caption: qsTr("دورك الحالي")
+            }
+            Figure {
+                name: "queueServing"
+                value: "#" + card.queue.currentServingNumber
+                colour: Theme.amber
+                caption: qsTr("يُعاين الآن")
+            }
+            Figure {
+                name: "queueAhead"
+                value: qsTr("%1 مرضى").arg(card.queue.patientsAhead)
+                colour: Theme.onPrimary
+                caption: qsTr("أمامك بالانتظار")
+            }
+            Figure {
+                name: "queueWait"
+                value: qsTr("%1 دقيقة").arg(card.queue.estimatedWaitMinutes)
+                colour: Theme.lightBlue
+                caption: qsTr("الوقت التقريبي")
             }
         }
     }

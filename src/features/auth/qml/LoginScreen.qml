@@ -1,47 +1,23 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Qelora
 
 // Sign in with a Yemeni mobile number and a password, or with Google.
-Page {
+ScreenPage {
     id: page
-    property var route
-    property var payload
-    readonly property var auth: appState.auth
-    readonly property var router: appState.router
+    objectName: "loginScreen"
+    readonly property AuthService auth: App.auth
+    readonly property AppRouter router: App.router
     property bool passwordHidden: true
-    property bool validated: false
-    readonly property string phoneError: validated ? AuthForms.loginPhoneError(phoneField.text) : ""
-    readonly property string passwordError: validated ? AuthForms.loginPasswordError(passwordField.text) : ""
 
-    background: Rectangle { color: "white" }
-    header: ToolBar {
-        height: 56
-        background: null
-        ToolButton {
-            visible: page.StackView.index > 0
-            anchors.left: parent.left // the leading edge: mirrored to the right
-            anchors.leftMargin: 4
-            anchors.verticalCenter: parent.verticalCenter
-            contentItem: Icon { name: "arrow_forward"; color: Theme.darkText }
-            onClicked: page.router.back()
-        }
-    }
+    barStyle: "plain"
+    ground: Theme.surface
 
-    function signIn() {
-        Qt.inputMethod.hide()
-        validated = true
-        if (phoneError.length > 0 || passwordError.length > 0)
-            return
-        auth.submitLogin(phoneField.text.trim(), passwordField.text)
-    }
-
-    Connections {
-        target: page.auth
-        function onLoginFinished(ok) { if (ok && page.visible) page.router.go("/home") }
-        function onGoogleSignInFinished(ok) { if (ok && page.visible) page.router.go("/home") }
+    LoginForm {
+        id: form
+        onSignedIn: page.router.go("/home")
     }
 
     Flickable {
@@ -52,7 +28,7 @@ Page {
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 48, 440)
+            width: Math.min(page.width - 48, 440)
             anchors.horizontalCenter: parent.horizontalCenter
             y: 8
             spacing: 14
@@ -66,14 +42,15 @@ Page {
             Label {
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("تسجيل الدخول")
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontHeadlineLarge
                 font.bold: true
                 color: Theme.darkText
+                Accessible.role: Accessible.Heading
             }
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: qsTr("مرحباً بك مجدداً في منظومة ") + appState.branding.name
+                text: qsTr("مرحباً بك مجدداً في منظومة ") + App.branding.name
                 color: Theme.secondaryText
                 wrapMode: Text.WordWrap
             }
@@ -92,7 +69,9 @@ Page {
                 leftToRight: true
                 fill: Theme.background
                 inputMethodHints: Qt.ImhDialableCharactersOnly
-                errorText: page.phoneError
+                text: form.phone
+                onTextChanged: form.phone = phoneField.text
+                errorText: form.phoneError
                 onAccepted: passwordField.input.forceActiveFocus()
             }
             AppTextField {
@@ -103,68 +82,27 @@ Page {
                 iconName: "lock"
                 fill: Theme.background
                 echoMode: page.passwordHidden ? TextInput.Password : TextInput.Normal
+                text: form.password
+                onTextChanged: form.password = passwordField.text
+                errorText: form.passwordError
                 trailingIcon: page.passwordHidden ? "visibility" : "visibility_off"
+                trailingName: page.passwordHidden ? qsTr("إظهار كلمة المرور") : qsTr("إخفاء كلمة المرور")
                 onTrailingClicked: page.passwordHidden = !page.passwordHidden
-                errorText: page.passwordError
-                onAccepted: page.signIn()
+                onAccepted: form.submit()
             }
             GradientButton {
                 objectName: "loginButton"
                 Layout.fillWidth: true
                 Layout.topMargin: 6
                 text: qsTr("دخول إلى حسابي")
-                busy: page.auth.isLoading
-                onClicked: page.signIn()
+                busy: page.auth.isLoading || form.action.running
+                onClicked: form.submit()
             }
-            Button {
-                id: googleButton
+            GoogleSignInButton {
                 objectName: "googleButton"
                 Layout.fillWidth: true
-                implicitHeight: 50
-                flat: true
-                enabled: !page.auth.isLoading
-                onClicked: {
-                    Qt.inputMethod.hide()
-                    page.auth.submitGoogleSignIn()
-                }
-                background: Rectangle {
-                    radius: 14
-                    color: googleButton.down ? Theme.lightBackground : "white"
-                    border.color: Theme.border
-                    border.width: 1.5
-                }
-                contentItem: RowLayout {
-                    spacing: 10
-                    opacity: googleButton.enabled ? 1 : 0.5
-                    Item { Layout.fillWidth: true }
-                    Item {
-                        implicitWidth: 20
-                        implicitHeight: 20
-                        Image {
-                            id: googleLogo
-                            anchors.fill: parent
-                            source: appState.googleLogoUrl
-                            sourceSize: Qt.size(40, 40)
-                            asynchronous: true
-                            visible: status === Image.Ready
-                        }
-                        Label {
-                            anchors.centerIn: parent
-                            visible: googleLogo.status !== Image.Ready
-                            text: "G"
-                            color: "#DB4437"
-                            font.pixelSize: 18
-                            font.weight: Font.Black
-                        }
-                    }
-                    Label {
-                        text: qsTr("الدخول السريع بواسطة Google")
-                        color: Theme.darkText
-                        font.pixelSize: 14
-                        font.bold: true
-                    }
-                    Item { Layout.fillWidth: true }
-                }
+                enabled: form.canSubmit
+                onClicked: form.signInWithGoogle()
             }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
@@ -178,6 +116,7 @@ Page {
                     text: qsTr("إنشاء حساب مريض جديد")
                     font.bold: true
                     Material.foreground: Theme.primary
+                    Accessible.name: text
                     onClicked: page.router.push("/register")
                 }
             }

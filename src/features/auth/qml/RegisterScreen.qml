@@ -1,64 +1,24 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Qelora
 
 // Open a new patient account; a successful registration signs in at once.
-Page {
+ScreenPage {
     id: page
-    property var route
-    property var payload
-    readonly property var auth: appState.auth
-    readonly property var router: appState.router
+    objectName: "registerScreen"
+    readonly property AuthService auth: App.auth
+    readonly property AppRouter router: App.router
     property bool passwordsHidden: true
-    property bool validated: false
-    property string gender: "M"
 
-    readonly property string firstNameError: validated ? AuthForms.requiredError(firstName.text) : ""
-    readonly property string lastNameError: validated ? AuthForms.requiredError(lastName.text) : ""
-    readonly property string phoneError: validated ? AuthForms.registrationPhoneError(phone.text) : ""
-    readonly property string passwordError: validated ? AuthForms.registrationPasswordError(password.text) : ""
-    readonly property string confirmationError: validated ? AuthForms.confirmationError(confirmation.text) : ""
+    title: qsTr("فتح ملف مريض جديد")
+    barStyle: "plain"
+    ground: Theme.surface
 
-    background: Rectangle { color: "white" }
-    header: ToolBar {
-        height: 56
-        background: null
-        RowLayout {
-            anchors.fill: parent
-            ToolButton {
-                visible: page.StackView.index > 0
-                contentItem: Icon { name: "arrow_forward"; color: Theme.darkText }
-                onClicked: page.router.back()
-            }
-            Label {
-                Layout.fillWidth: true
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
-                text: qsTr("فتح ملف مريض جديد")
-                color: Theme.darkText
-                font.pixelSize: 18
-                font.bold: true
-            }
-        }
-    }
-
-    function submit() {
-        Qt.inputMethod.hide()
-        validated = true
-        if (firstNameError || lastNameError || phoneError || passwordError || confirmationError)
-            return
-        if (AuthForms.passwordsDiffer(password.text, confirmation.text)) {
-            ApplicationWindow.window.showSnack(qsTr("كلمات المرور غير متطابقة"), Theme.alert, 4000)
-            return
-        }
-        auth.submitRegistration(firstName.text.trim(), gender, lastName.text.trim(), password.text, phone.text.trim())
-    }
-
-    Connections {
-        target: page.auth
-        function onRegistrationFinished(ok) { if (ok && page.visible) page.router.go("/home") }
+    RegistrationForm {
+        id: form
+        onIncomplete: message => page.snack(message, Theme.alert)
+        onRegistered: page.router.go("/home")
     }
 
     Flickable {
@@ -69,7 +29,7 @@ Page {
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 48, 480)
+            width: Math.min(page.width - 48, 480)
             anchors.horizontalCenter: parent.horizontalCenter
             y: 8
             spacing: 14
@@ -82,11 +42,12 @@ Page {
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: qsTr("انضم إلى ") + appState.branding.name
-                font.pixelSize: 22
+                text: qsTr("انضم إلى ") + App.branding.name
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 color: Theme.darkText
                 wrapMode: Text.WordWrap
+                Accessible.role: Accessible.Heading
             }
             Label {
                 Layout.fillWidth: true
@@ -110,7 +71,9 @@ Page {
                     Layout.alignment: Qt.AlignTop
                     label: qsTr("الاسم الأول *")
                     iconName: "person"
-                    errorText: page.firstNameError
+                    text: form.firstName
+                    onTextChanged: form.firstName = firstName.text
+                    errorText: form.firstNameError
                 }
                 AppTextField {
                     id: lastName
@@ -119,7 +82,9 @@ Page {
                     Layout.alignment: Qt.AlignTop
                     label: qsTr("اللقب / العائلة *")
                     iconName: "badge"
-                    errorText: page.lastNameError
+                    text: form.lastName
+                    onTextChanged: form.lastName = lastName.text
+                    errorText: form.lastNameError
                 }
             }
             AppTextField {
@@ -131,7 +96,9 @@ Page {
                 iconName: "phone"
                 leftToRight: true
                 inputMethodHints: Qt.ImhDialableCharactersOnly
-                errorText: page.phoneError
+                text: form.phone
+                onTextChanged: form.phone = phone.text
+                errorText: form.phoneError
             }
             RowLayout {
                 spacing: 10
@@ -140,31 +107,19 @@ Page {
                     color: Theme.darkText
                     font.bold: true
                 }
-                Repeater {
-                    model: [{ value: "M", label: qsTr("ذكر (Male)") }, { value: "F", label: qsTr("أنثى (Female)") }]
-                    delegate: AbstractButton {
-                        id: chip
-                        required property var modelData
-                        readonly property bool selected: page.gender === modelData.value
-                        readonly property color selectedColor: modelData.value === "M" ? Theme.primary : Theme.accent
-                        objectName: "genderChip" + modelData.value
-                        implicitHeight: 36
-                        implicitWidth: chipLabel.implicitWidth + 32
-                        onClicked: page.gender = modelData.value
-                        background: Rectangle {
-                            radius: 18
-                            color: chip.selected ? chip.selectedColor : "white"
-                            border.color: chip.selected ? chip.selectedColor : Theme.border
-                        }
-                        contentItem: Label {
-                            id: chipLabel
-                            text: chip.modelData.label
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            color: chip.selected ? "white" : Theme.darkText
-                            font.bold: chip.selected
-                        }
-                    }
+                GenderChip {
+                    objectName: "genderChipM"
+                    text: qsTr("ذكر (Male)")
+                    selected: form.gender === "M"
+                    selectedColor: Theme.primary
+                    onClicked: form.gender = "M"
+                }
+                GenderChip {
+                    objectName: "genderChipF"
+                    text: qsTr("أنثى (Female)")
+                    selected: form.gender === "F"
+                    selectedColor: Theme.accent
+                    onClicked: form.gender = "F"
                 }
             }
             AppTextField {
@@ -174,9 +129,12 @@ Page {
                 label: qsTr("كلمة المرور (6 خانات على الأقل) *")
                 iconName: "lock"
                 echoMode: page.passwordsHidden ? TextInput.Password : TextInput.Normal
+                text: form.password
+                onTextChanged: form.password = password.text
+                errorText: form.passwordError
                 trailingIcon: page.passwordsHidden ? "visibility" : "visibility_off"
+                trailingName: page.passwordsHidden ? qsTr("إظهار كلمة المرور") : qsTr("إخفاء كلمة المرور")
                 onTrailingClicked: page.passwordsHidden = !page.passwordsHidden
-                errorText: page.passwordError
             }
             AppTextField {
                 id: confirmation
@@ -185,16 +143,18 @@ Page {
                 label: qsTr("تأكيد كلمة المرور *")
                 iconName: "lock_outline"
                 echoMode: page.passwordsHidden ? TextInput.Password : TextInput.Normal
-                errorText: page.confirmationError
-                onAccepted: page.submit()
+                text: form.confirmation
+                onTextChanged: form.confirmation = confirmation.text
+                errorText: form.confirmationError
+                onAccepted: form.submit()
             }
             GradientButton {
                 objectName: "registerButton"
                 Layout.fillWidth: true
                 Layout.topMargin: 6
                 text: qsTr("تأكيد وتسجيل الحساب")
-                busy: page.auth.isLoading
-                onClicked: page.submit()
+                busy: page.auth.isLoading || form.action.running
+                onClicked: form.submit()
             }
         }
     }

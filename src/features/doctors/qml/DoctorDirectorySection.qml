@@ -3,293 +3,132 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Qelora
 
-// The doctor directory of the home screen: the search field, the specialty
-// chips and the doctors of the current search. The search and the list
-// belong to the directory and outlive this section; the pause timer of the
-// field belongs to the section and ends with it.
-ColumnLayout {
-    id: section
-    readonly property var directory: appState.directory
-    readonly property var list: directory.list
+// The doctor directory as a scrolling grid: what the screen puts before it
+// (`intro`), the directory's head with the loading, error or empty view,
+// then the doctors of the current search. Cards are made as they come into
+// view, and the next page is fetched when the last card is made. While a
+// search loads or after it failed, the cards of the previous one are hidden.
+GridView {
+    id: grid
+    // Shown above the directory's head, as wide as the content.
+    property Component intro
+    // The doctors of the directory's current search.
+    readonly property DoctorListModel doctors: DoctorListModel {}
+    // The content: centred, 16 points from each side, at most 1100 wide.
+    readonly property real columnWidth: Math.min(grid.width - 32, 1100)
+    readonly property real sideMargin: (grid.width - grid.columnWidth) / 2
+    readonly property real gap: 14
     // Cards per row: one on narrow windows, more as the width allows.
-    readonly property int columns: Math.max(1, Math.min(3, Math.floor((width + 14) / 380)))
+    readonly property int columns: Math.max(1, Math.min(3, Math.floor((grid.columnWidth + grid.gap) / 380)))
+    readonly property real cardWidth: Math.floor((grid.columnWidth - (grid.columns - 1) * grid.gap) / grid.columns)
+    // The cards are as high as the highest card made at this width, and at
+    // least as high as a card whose texts take one line each (its picture,
+    // figures, button, spacing and padding). Heights only grow until the
+    // width changes, so that cards measured before their layout settles
+    // cannot shrink the rows.
+    readonly property real shortestCard: 190
+    property real cardHeight: grid.shortestCard
+    // The cards show the current search.
+    readonly property bool listReady: grid.doctors.load !== null && grid.doctors.load.ready
+    // The view was at its top before the header's height changed (today's
+    // queue came, the width changed); it stays there, as a page would.
+    property bool atTop: true
 
-    spacing: 14
+    // Measures the cards again once the current changes have settled.
+    function remeasure() { measuring.restart() }
 
-    Component.onCompleted: {
-        searchInput.text = directory.query
-        list.watch()
+    objectName: "doctorGrid"
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    cellWidth: grid.width / grid.columns
+    cellHeight: grid.cardHeight + grid.gap
+    model: grid.doctors
+    ScrollBar.vertical: ScrollBar {}
+    onContentYChanged: grid.atTop = grid.contentY <= grid.originY + 0.5
+    onOriginYChanged: if (grid.atTop) grid.contentY = grid.originY
+    onCardWidthChanged: {
+        grid.cardHeight = grid.shortestCard
+        grid.remeasure()
     }
-    Component.onDestruction: list.unwatch()
 
-    // The directory's query follows the field once typing pauses.
     Timer {
-        id: searchTimer
-        objectName: "searchTimer"
-        interval: 350
-        onTriggered: section.directory.setQuery(searchInput.text.trim())
+        id: measuring
+        interval: 0
+        onTriggered: {
+            const items = grid.contentItem.children
+            let highest = 0
+            for (let i = 0; i < items.length; ++i)
+                if (items[i] !== grid.headerItem && items[i] !== grid.footerItem)
+                    highest = Math.max(highest, items[i].implicitHeight)
+            grid.cardHeight = Math.max(grid.cardHeight, highest)
+        }
     }
 
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 8
-        Label {
-            Layout.preferredWidth: Math.ceil(implicitWidth) // layouts round widths down
-            Layout.maximumWidth: section.width - accreditedBadge.implicitWidth - 8
-            text: qsTr("دليل الأطباء والاستشاريين")
-            color: Theme.darkText
-            font.pixelSize: 17
-            font.weight: Font.ExtraBold
-            elide: Text.ElideRight
+    // The view places its header and footer; right to left, it can leave
+    // them off by a cell after a resize without cards, so their content is
+    // placed against the view itself.
+    header: Column {
+        id: head
+        readonly property DoctorDirectorySection view: head.GridView.view as DoctorDirectorySection
+        width: head.view.width
+        topPadding: 16
+        bottomPadding: head.view.gap
+        spacing: 24
+        Loader {
+            id: introLoader
+            x: head.view.sideMargin - head.x
+            width: head.view.columnWidth
+            visible: introLoader.item !== null
+            sourceComponent: head.view.intro
         }
-        Rectangle {
-            id: accreditedBadge
-            implicitWidth: accreditedRow.implicitWidth + 14
-            implicitHeight: 24
-            radius: 12
-            color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.1)
-            Row {
-                id: accreditedRow
-                anchors.centerIn: parent
-                spacing: 3
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "verified_user"
-                    size: 13
-                    color: Theme.primary
-                }
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("معتمدون رسمياً")
-                    color: Theme.primary
-                    font.pixelSize: 11
-                    font.bold: true
-                }
-            }
-        }
-        Item { Layout.fillWidth: true }
-    }
-
-    Rectangle {
-        Layout.fillWidth: true
-        implicitHeight: 52
-        radius: 14
-        color: "white"
-        border.color: searchInput.activeFocus ? Theme.primary : Theme.border
-        border.width: searchInput.activeFocus ? 2 : 1
-
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 14
-            anchors.rightMargin: 14
-            spacing: 8
-            Icon {
-                name: "search"
-                size: 22
-                color: Theme.secondaryText
-            }
-            TextField {
-                id: searchInput
-                objectName: "doctorSearchField"
+        ColumnLayout {
+            x: head.view.sideMargin - head.x
+            width: head.view.columnWidth
+            spacing: 14
+            DirectoryHeader {
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                placeholderText: qsTr("ابحث بالاسم، التخصص الدقيق، أو العيادة...")
-                placeholderTextColor: "#94A3B8"
-                color: Theme.darkText
-                font.pixelSize: 14
-                background: null
-                topPadding: 12
-                bottomPadding: 12
-                leftPadding: 0
-                rightPadding: 0
-                horizontalAlignment: TextInput.AlignRight
-                LayoutMirroring.enabled: false
-                inputMethodHints: Qt.ImhNoPredictiveText
-                onTextChanged: searchTimer.restart()
             }
-            ToolButton {
-                objectName: "clearSearchButton"
-                visible: searchInput.text.length > 0
-                implicitWidth: 36
-                implicitHeight: 36
-                contentItem: Icon { name: "close"; size: 20; color: Theme.secondaryText }
-                Accessible.name: qsTr("مسح")
-                onClicked: {
-                    searchInput.clear()
-                    searchTimer.restart()
-                }
+            DirectoryStates {
+                Layout.fillWidth: true
+                list: head.view.doctors
             }
         }
     }
 
-    ListView {
-        id: chips
-        objectName: "specialtyChips"
-        Layout.fillWidth: true
-        implicitHeight: 44
-        orientation: ListView.Horizontal
-        spacing: 8
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        // Right to left, the row starts at the right edge; a new width would
-        // otherwise leave it scrolled.
-        onWidthChanged: positionViewAtBeginning()
-        model: section.directory.specialties
-        delegate: AbstractButton {
-            id: chip
-            required property var modelData
-            readonly property bool selected: modelData.key === section.directory.specialty
-            objectName: "specialtyChip:" + modelData.key
-            height: 44
-            leftPadding: 14
-            rightPadding: 14
-            onClicked: section.directory.setSpecialty(modelData.key)
-            contentItem: Row {
-                spacing: 6
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: chip.modelData.icon
-                    size: 18
-                    color: chip.selected ? "white" : Theme.primary
-                }
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: chip.modelData.titleAr
-                    color: chip.selected ? "white" : Theme.darkText
-                    font.pixelSize: 13
-                    font.bold: true
-                }
-            }
-            background: Rectangle {
-                radius: 22
-                color: chip.selected ? Theme.primary : (chip.down ? Theme.lightBackground : "white")
-                border.color: chip.selected ? Theme.primary : Theme.border
-                border.width: 1
-            }
+    delegate: Item {
+        id: cell
+        required property var record
+        required property int index
+        readonly property DoctorDirectorySection view: cell.GridView.view as DoctorDirectorySection
+        width: cell.view.cellWidth
+        height: cell.view.cellHeight
+        visible: cell.view.listReady
+        implicitHeight: card.implicitHeight
+        onImplicitHeightChanged: cell.view.remeasure()
+
+        DoctorCard {
+            id: card
+            anchors.left: cell.left
+            anchors.leftMargin: cell.view.sideMargin
+                                + (cell.index % cell.view.columns) * (cell.view.cardWidth + cell.view.gap - cell.view.cellWidth)
+            width: cell.view.cardWidth
+            height: Math.max(card.implicitHeight, cell.view.cardHeight)
+            record: cell.record
         }
     }
 
-    // Loading (also before the first fetch).
-    ColumnLayout {
-        objectName: "directoryLoading"
-        visible: !section.list.ready && !section.list.failed
-        Layout.fillWidth: true
-        Layout.topMargin: 24
-        Layout.bottomMargin: 24
-        spacing: 10
+    footer: Item {
+        id: foot
+        readonly property DoctorDirectorySection view: foot.GridView.view as DoctorDirectorySection
+        width: foot.view.width
+        height: (more.visible ? more.implicitHeight : 0) + 10
         BusyIndicator {
-            Layout.alignment: Qt.AlignHCenter
-            running: parent.visible
+            id: more
+            objectName: "directoryLoadingMore"
+            x: foot.view.width / 2 - more.width / 2 - foot.x
+            visible: foot.view.doctors.loadingMore
+            running: more.visible
+            Accessible.name: qsTr("جارٍ التحميل")
         }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("جاري جلب قائمة الأطباء...")
-            color: Theme.secondaryText
-            font.pixelSize: 13
-        }
-    }
-
-    ColumnLayout {
-        objectName: "directoryError"
-        visible: section.list.failed
-        Layout.fillWidth: true
-        Layout.topMargin: 16
-        Layout.bottomMargin: 16
-        spacing: 10
-        Icon {
-            Layout.alignment: Qt.AlignHCenter
-            name: "cloud_off"
-            size: 52
-            color: Theme.alert
-        }
-        Label {
-            objectName: "directoryErrorText"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTr("تعذر تحميل الدليل: ") + section.list.failureText
-            color: Theme.alert
-            font.pixelSize: 13
-            font.bold: true
-            wrapMode: Text.Wrap
-        }
-        PrimaryButton {
-            objectName: "directoryRetryButton"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Math.max(implicitWidth + 32, 180)
-            implicitHeight: 44
-            text: qsTr("إعادة المحاولة")
-            onClicked: section.list.refresh()
-        }
-    }
-
-    ColumnLayout {
-        objectName: "directoryEmpty"
-        visible: section.list.ready && section.list.count === 0
-        Layout.fillWidth: true
-        Layout.topMargin: 16
-        Layout.bottomMargin: 16
-        spacing: 8
-        Icon {
-            Layout.alignment: Qt.AlignHCenter
-            name: "person_search"
-            size: 56
-            color: "#94A3B8"
-        }
-        Label {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTr("لم نجد أطباء يطابقون خيارات البحث.")
-            color: Theme.darkText
-            font.pixelSize: 15
-            font.bold: true
-            wrapMode: Text.Wrap
-        }
-        Label {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTr("يرجى تجربة البحث باسم آخر أو اختيار تخصص مختلف.")
-            color: Theme.secondaryText
-            font.pixelSize: 13
-            wrapMode: Text.Wrap
-        }
-    }
-
-    // The cards, equal in width, each row as high as its highest card.
-    Flow {
-        id: grid
-        objectName: "doctorGrid"
-        visible: section.list.ready && section.list.count > 0
-        Layout.fillWidth: true
-        spacing: 14
-        readonly property real cardWidth: Math.floor((width - (section.columns - 1) * spacing) / section.columns)
-
-        Repeater {
-            id: cards
-            // Changes whenever a card comes or goes, for rowHeight().
-            property int revision: 0
-            model: section.list.doctors
-            onItemAdded: revision++
-            onItemRemoved: revision++
-            DoctorCard {
-                required property var modelData
-                required property int index
-                width: grid.cardWidth
-                height: Math.max(implicitHeight, section.rowHeight(index))
-                doctor: modelData
-            }
-        }
-    }
-
-    function rowHeight(index) {
-        if (columns < 2 || cards.revision < 0)
-            return 0
-        const first = index - index % columns
-        let highest = 0
-        for (let i = first; i < Math.min(first + columns, cards.count); ++i) {
-            const card = cards.itemAt(i)
-            if (card)
-                highest = Math.max(highest, card.implicitHeight)
-        }
-        return highest
     }
 }

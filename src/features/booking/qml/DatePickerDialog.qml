@@ -18,36 +18,32 @@ Dialog {
     // The day chosen so far in this opening of the dialog.
     property date pendingDate: new Date()
     // The month on show.
-    property int shownMonth: pendingDate.getMonth()
-    property int shownYear: pendingDate.getFullYear()
+    property int shownMonth: dialog.pendingDate.getMonth()
+    property int shownYear: dialog.pendingDate.getFullYear()
 
     readonly property var arabic: Qt.locale()
 
     signal picked(date date)
 
-    // Days compared by their calendar day only (times of day are ignored).
-    function dayKey(year, month, day) { return year * 10000 + month * 100 + day }
-    function keyOf(date) { return dayKey(date.getFullYear(), date.getMonth(), date.getDate()) }
-    function selectable(year, month, day) {
-        const key = dayKey(year, month, day)
-        return key >= keyOf(firstDate) && key <= keyOf(lastDate)
-    }
-    function monthKey(year, month) { return year * 12 + month }
-    readonly property bool canGoBack: monthKey(shownYear, shownMonth) > monthKey(firstDate.getFullYear(), firstDate.getMonth())
-    readonly property bool canGoForward: monthKey(shownYear, shownMonth) < monthKey(lastDate.getFullYear(), lastDate.getMonth())
-    function moveMonth(step) {
-        const m = monthKey(shownYear, shownMonth) + step
-        shownYear = Math.floor(m / 12)
-        shownMonth = m % 12
+    // Months counted from year 0, to compare and step them.
+    function monthKey(year: int, month: int): int { return year * 12 + month }
+    readonly property bool canGoBack: dialog.monthKey(dialog.shownYear, dialog.shownMonth)
+                                      > dialog.monthKey(dialog.firstDate.getFullYear(), dialog.firstDate.getMonth())
+    readonly property bool canGoForward: dialog.monthKey(dialog.shownYear, dialog.shownMonth)
+                                         < dialog.monthKey(dialog.lastDate.getFullYear(), dialog.lastDate.getMonth())
+    function moveMonth(step: int) {
+        const key = dialog.monthKey(dialog.shownYear, dialog.shownMonth) + step
+        dialog.shownYear = Math.floor(key / 12)
+        dialog.shownMonth = key % 12
     }
 
     // Opens on the month of the preselected day.
     onAboutToShow: {
-        pendingDate = selectedDate
-        shownYear = selectedDate.getFullYear()
-        shownMonth = selectedDate.getMonth()
+        dialog.pendingDate = dialog.selectedDate
+        dialog.shownYear = dialog.selectedDate.getFullYear()
+        dialog.shownMonth = dialog.selectedDate.getMonth()
     }
-    onAccepted: picked(pendingDate)
+    onAccepted: dialog.picked(dialog.pendingDate)
 
     modal: true
     dim: true
@@ -58,7 +54,7 @@ Dialog {
     topPadding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     font.family: Theme.fontFamily
-    background: Rectangle { radius: 20; color: "white" }
+    background: Rectangle { radius: 20; color: Theme.surface }
 
     header: Rectangle {
         implicitHeight: headerColumn.implicitHeight + 32
@@ -74,24 +70,27 @@ Dialog {
             Label {
                 Layout.fillWidth: true
                 text: qsTr("اختر تاريخ الموعد")
-                color: Qt.rgba(1, 1, 1, 0.8)
-                font.pixelSize: 13
+                color: Theme.tint(Theme.onPrimary, 0.8)
+                font.pixelSize: Theme.fontSmall
             }
             Label {
                 objectName: "pendingDateLabel"
                 Layout.fillWidth: true
                 text: Format.longDate(dialog.pendingDate)
-                color: "white"
-                font.pixelSize: 20
+                color: Theme.onPrimary
+                font.pixelSize: Theme.fontTitleLarge
                 font.bold: true
                 wrapMode: Text.WordWrap
             }
         }
     }
 
-    contentItem: ColumnLayout {
+    // The popup's own content: the overlay does not inherit the window's
+    // right-to-left layout, so the calendar turns it on itself.
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 4
-        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: true
         LayoutMirroring.childrenInherit: true
 
         RowLayout {
@@ -100,9 +99,10 @@ Dialog {
             Layout.leftMargin: 8
             Layout.rightMargin: 8
             ToolButton {
+                id: previousMonth
                 objectName: "previousMonth"
                 enabled: dialog.canGoBack
-                contentItem: Icon { name: "chevron_right"; color: parent.enabled ? Theme.darkText : Theme.border }
+                contentItem: Icon { name: "chevron_right"; color: previousMonth.enabled ? Theme.darkText : Theme.border }
                 onClicked: dialog.moveMonth(-1)
                 Accessible.name: qsTr("الشهر السابق")
             }
@@ -112,13 +112,14 @@ Dialog {
                 horizontalAlignment: Text.AlignHCenter
                 text: dialog.arabic.standaloneMonthName(dialog.shownMonth, Locale.LongFormat) + " " + dialog.shownYear
                 color: Theme.darkText
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontSubtitle
                 font.bold: true
             }
             ToolButton {
+                id: nextMonth
                 objectName: "nextMonth"
                 enabled: dialog.canGoForward
-                contentItem: Icon { name: "chevron_left"; color: parent.enabled ? Theme.darkText : Theme.border }
+                contentItem: Icon { name: "chevron_left"; color: nextMonth.enabled ? Theme.darkText : Theme.border }
                 onClicked: dialog.moveMonth(1)
                 Accessible.name: qsTr("الشهر التالي")
             }
@@ -128,83 +129,55 @@ Dialog {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            locale: dialog.arabic
             delegate: Label {
+                id: dayName
                 required property string narrowName
-                text: narrowName
+                text: dayName.narrowName
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: Theme.secondaryText
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 font.bold: true
             }
         }
 
-        MonthGrid {
-            id: grid
+        DatePickerMonthGrid {
             objectName: "monthGrid"
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             month: dialog.shownMonth
             year: dialog.shownYear
-            locale: dialog.arabic
-            spacing: 2
-            delegate: Item {
-                id: cell
-                required property int day
-                required property int month
-                required property int year
-                required property bool today
-                readonly property bool inMonth: month === grid.month
-                readonly property bool enabledDay: inMonth && dialog.selectable(year, month, day)
-                readonly property bool chosen: inMonth && dialog.keyOf(dialog.pendingDate) === dialog.dayKey(year, month, day)
-                implicitWidth: 40
-                implicitHeight: 40
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: Math.min(parent.width, parent.height, 38)
-                    height: width
-                    radius: width / 2
-                    color: cell.chosen ? Theme.primary : "transparent"
-                    border.color: cell.today && !cell.chosen && cell.inMonth ? Theme.primary : "transparent"
-                    border.width: 1
-                }
-                Label {
-                    anchors.centerIn: parent
-                    visible: cell.inMonth
-                    text: cell.day
-                    color: cell.chosen ? "white" : (cell.enabledDay ? Theme.darkText : "#CBD5E1")
-                    font.pixelSize: 14
-                    font.bold: cell.chosen || cell.today
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: cell.enabledDay
-                    cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    onClicked: dialog.pendingDate = new Date(cell.year, cell.month, cell.day, 12)
-                }
-            }
+            firstDate: dialog.firstDate
+            lastDate: dialog.lastDate
+            pendingDate: dialog.pendingDate
+            onPicked: day => dialog.pendingDate = day
         }
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignLeft // the far end in a right-to-left layout
-        background: null
+    // The buttons at the trailing end, cancelling first.
+    footer: RowLayout {
+        spacing: 8
         Button {
             objectName: "datePickerCancel"
+            Layout.leftMargin: 8 // the outer side, once mirrored
+            Layout.bottomMargin: 6
             text: qsTr("إلغاء")
+            Accessible.name: qsTr("إلغاء")
             flat: true
             Material.foreground: Theme.secondaryText
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            onClicked: dialog.reject()
         }
         Button {
             objectName: "datePickerOk"
+            Layout.bottomMargin: 6
             text: qsTr("موافق")
+            Accessible.name: qsTr("موافق")
             flat: true
             font.bold: true
             Material.foreground: Theme.primary
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            onClicked: dialog.accept()
         }
+        Item { Layout.fillWidth: true }
     }
 }

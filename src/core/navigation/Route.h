@@ -37,12 +37,4 @@ inline const QStringList tabPaths = {QStringLiteral("/home"), QStringLiteral("/m
                                      QStringLiteral("/dossier"), QStringLiteral("/marketplace"),
                                      QStringLiteral("/profile")};
 
-// Reads a location ("/payment/7?fee=300") against the route table. Path
-// segments and query values arrive decoded; missing or malformed parameters
-// take their defaults.
-Route parseRoute(const QString &location);
-
-// Every path of the table, in order.
-QStringList routePatterns();
-
 } // namespace qelora

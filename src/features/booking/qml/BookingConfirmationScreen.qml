@@ -6,21 +6,19 @@ import Qelora
 
 // The booked appointment (the page's payload): its number and details, and
 // the ways on.
-Page {
+ScreenPage {
     id: page
-    property var route
-    property var payload
-    readonly property var router: appState.router
-    readonly property bool hasAppointment: payload !== undefined && payload !== null
+    objectName: "bookingConfirmationScreen"
+    showBar: false
+    readonly property AppRouter router: App.router
+    readonly property bool hasAppointment: page.payload !== undefined && page.payload !== null
 
-    readonly property int appointmentId: hasAppointment ? payload.id : 0
-    readonly property string doctorName: hasAppointment ? payload.doctorName : ""
-    readonly property string date: hasAppointment ? payload.date : ""
-    readonly property string time: hasAppointment ? payload.time : ""
-    readonly property int queueNumber: hasAppointment ? payload.queueNumber : 0
-    readonly property string complaint: hasAppointment && payload.hasChiefComplaint ? payload.chiefComplaint : ""
-
-    background: Rectangle { color: Theme.background }
+    readonly property int appointmentId: page.hasAppointment ? page.payload.id : 0
+    readonly property string doctorName: page.hasAppointment ? page.payload.doctorName : ""
+    readonly property string date: page.hasAppointment ? page.payload.date : ""
+    readonly property string time: page.hasAppointment ? page.payload.time : ""
+    readonly property int queueNumber: page.hasAppointment ? page.payload.queueNumber : 0
+    readonly property string complaint: page.hasAppointment && page.payload.hasChiefComplaint ? page.payload.chiefComplaint : ""
 
     // A label and its value on one line of the card.
     component DetailRow: RowLayout {
@@ -32,7 +30,7 @@ Page {
             Layout.alignment: Qt.AlignTop
             text: row.label
             color: Theme.secondaryText
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
         Label {
             objectName: "detailValue"
@@ -41,7 +39,7 @@ Page {
             horizontalAlignment: Text.AlignRight // the far end, mirrored in a right-to-left layout
             text: row.value
             color: Theme.darkText
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             font.bold: true
             wrapMode: Text.WordWrap
         }
@@ -78,7 +76,7 @@ Page {
                     anchors.centerIn: parent
                     name: "check"
                     size: 64
-                    color: "white"
+                    color: Theme.onPrimary
                 }
             }
             Label {
@@ -87,7 +85,7 @@ Page {
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("تم تأكيد موعدك بنجاح!")
                 color: Theme.darkText
-                font.pixelSize: 22
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 wrapMode: Text.WordWrap
             }
@@ -95,9 +93,9 @@ Page {
                 objectName: "confirmationSubtitle"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: qsTr("تم تسجيل حجزك في المنظومة الطبية الموحدة لشبكة ") + appState.branding.name
+                text: qsTr("تم تسجيل حجزك في المنظومة الطبية الموحدة لشبكة ") + App.branding.name
                 color: Theme.secondaryText
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 wrapMode: Text.WordWrap
             }
 
@@ -122,7 +120,7 @@ Page {
                             implicitWidth: numberLabel.implicitWidth + 24
                             implicitHeight: numberLabel.implicitHeight + 10
                             radius: height / 2
-                            color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.1)
+                            color: Theme.tint(Theme.primary, 0.1)
                             Label {
                                 id: numberLabel
                                 objectName: "bookingNumber"
@@ -130,7 +128,7 @@ Page {
                                 // The number keeps its sign in front in right-to-left text.
                                 text: qsTr("رقم الحجز: #").replace("#", "\u2066#") + page.appointmentId + "\u2069"
                                 color: Theme.primary
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.bold: true
                             }
                         }
@@ -174,7 +172,7 @@ Page {
                             Layout.fillWidth: true
                             text: qsTr("يرجى التواجد في العيادة قبل الموعد بـ 15 دقيقة لإجراءات الدخول.")
                             color: Theme.secondaryText
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontCaption
                             wrapMode: Text.WordWrap
                         }
                     }
@@ -186,6 +184,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 text: qsTr("عرض مواعيدي الطبية")
+                Accessible.name: text
                 onClicked: page.router.go("/my-appointments")
             }
             Button {
@@ -193,8 +192,9 @@ Page {
                 Layout.alignment: Qt.AlignHCenter
                 flat: true
                 text: qsTr("العودة إلى الصفحة الرئيسية")
+                Accessible.name: text
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.bold: true
                 Material.foreground: Theme.primary
                 onClicked: page.router.go("/home")

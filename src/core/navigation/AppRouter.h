@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Route.h"
+#include "core/navigation/RouteTable.h"
 
 #include <QObject>
 #include <QTimer>
@@ -26,7 +26,8 @@ class AppRouter : public QObject
 public:
     static constexpr int splashHandOverMs = 3200;
 
-    explicit AppRouter(QObject *parent = nullptr);
+    // The table is read for every location; it outlives the router.
+    explicit AppRouter(const RouteTable &table, QObject *parent = nullptr);
 
     const Route &base() const { return m_base; }
     bool shellShown() const { return m_base.isTab(); }
@@ -51,7 +52,8 @@ public:
     // Shows a modal bottom sheet built from a QML file.
     Q_INVOKABLE void openSheet(const QUrl &component, const QVariantMap &properties = {});
     Q_INVOKABLE void sheetClosed();
-    Q_INVOKABLE static qelora::Route routeOf(const QString &location) { return parseRoute(location); }
+    Q_INVOKABLE qelora::Route routeOf(const QString &location) const { return m_table.parse(location); }
+    const RouteTable &table() const { return m_table; }
 
     // The splash screen calls this once when first shown; after the
     // hand-over time, if the splash is still the base, the router goes home.
@@ -73,6 +75,7 @@ signals:
 private:
     void setBase(const Route &route);
 
+    const RouteTable &m_table;
     Route m_base;
     int m_currentTab = 0;
     QList<Route> m_pages;

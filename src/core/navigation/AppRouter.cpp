@@ -1,8 +1,9 @@
-#include "app/AppRouter.h"
+#include "core/navigation/AppRouter.h"
 
 namespace qelora {
 
-AppRouter::AppRouter(QObject *parent) : QObject(parent), m_base(parseRoute(QStringLiteral("/splash")))
+AppRouter::AppRouter(const RouteTable &table, QObject *parent)
+    : QObject(parent), m_table(table), m_base(table.parse(QStringLiteral("/splash")))
 {
     m_splashTimer.setSingleShot(true);
     m_splashTimer.setInterval(splashHandOverMs);
@@ -46,12 +47,12 @@ void AppRouter::go(const QString &location)
         emit pagesReset();
         emit depthChanged();
     }
-    setBase(parseRoute(location));
+    setBase(m_table.parse(location));
 }
 
 void AppRouter::push(const QString &location, const QVariant &payload)
 {
-    const Route route = parseRoute(location);
+    const Route route = m_table.parse(location);
     if (route.isTab()) {
         // A tab is never stacked: it is shown in the shell as it was left.
         go(location);
@@ -65,7 +66,7 @@ void AppRouter::push(const QString &location, const QVariant &payload)
 
 void AppRouter::replace(const QString &location, const QVariant &payload)
 {
-    const Route route = parseRoute(location);
+    const Route route = m_table.parse(location);
     if (route.isTab() || m_pages.isEmpty()) {
         push(location, payload);
         return;

@@ -1,0 +1,77 @@
+#include "app/AppRoutes.h"
+
+#include "core/api/JsonRead.h"
+
+namespace qelora {
+
+namespace {
+
+using Query = RouteTable::Query;
+
+// Locations whose screens are not built yet: each shows a page titled with
+// its path, and their parameters are read already.
+void addComingPages(RouteTable &table)
+{
+    table.add(QStringLiteral("/dossier"), {});
+    table.add(QStringLiteral("/marketplace"), {});
+    table.add(QStringLiteral("/catalogs"), {});
+    table.add(QStringLiteral("/emergency-id"), {});
+    table.add(QStringLiteral("/vitals-tracker"), {});
+    table.add(QStringLiteral("/family-vault"), {});
+    table.add(QStringLiteral("/dependent-dossier/:dependentId"), {},
+              [](const QStringList &segments, const Query &query, QVariantMap &params) {
+                  params.insert(QStringLiteral("dependentId"), segments.at(1));
+                  params.insert(QStringLiteral("name"), query.value(QStringLiteral("name"), QStringLiteral("فرد العائلة")));
+                  return true;
+              });
+    table.add(QStringLiteral("/vaccinations"), {});
+    table.add(QStringLiteral("/pill-reminder"), {});
+    table.add(QStringLiteral("/payment/:appointmentId"), {},
+              [](const QStringList &segments, const Query &query, QVariantMap &params) {
+                  if (!RouteTable::integerSegment(1, "appointmentId")(segments, query, params))
+                      return false;
+                  params.insert(QStringLiteral("clinicId"), query.value(QStringLiteral("clinicId"), QStringLiteral("default")));
+                  params.insert(QStringLiteral("doctor"), query.value(QStringLiteral("doctor"), QStringLiteral("الطبيب المعالج")));
+                  const auto fee = query.contains(QStringLiteral("fee"))
+                                       ? json::parseDecimal(query.value(QStringLiteral("fee")))
+                                       : std::nullopt;
+                  params.insert(QStringLiteral("fee"), fee.value_or(5000.0));
+                  return true;
+              });
+    table.add(QStringLiteral("/telemedicine/:appointmentId"), {}, RouteTable::textSegment(1, "appointmentId"));
+    table.add(QStringLiteral("/marketplace/listing/:slug"), {}, RouteTable::textSegment(2, "slug"));
+    table.add(QStringLiteral("/marketplace/orders"), {});
+    table.add(QStringLiteral("/marketplace/orders/:id"), {}, RouteTable::textSegment(2, "id"));
+    table.add(QStringLiteral("/marketplace/rfq"), {});
+    table.add(QStringLiteral("/marketplace/rfq/new"), {});
+}
+
+} // namespace
+
+const RouteTable &applicationRoutes()
+{
+    static const RouteTable table = [] {
+        RouteTable routes;
+        routes.add(QStringLiteral("/splash"), QStringLiteral("app/qml/SplashScreen.qml"));
+        registerAreaRoutes(routes);
+        addComingPages(routes);
+        return routes;
+    }();
+    return table;
+}
+
+QString sampleLocation(const QString &pattern)
+{
+    static const QHash<QString, QString> samples = {
+        {QStringLiteral("/doctor/:id"), QStringLiteral("/doctor/1")},
+        {QStringLiteral("/book"), QStringLiteral("/book?doctorId=1")},
+        {QStringLiteral("/dependent-dossier/:dependentId"), QStringLiteral("/dependent-dossier/1")},
+        {QStringLiteral("/payment/:appointmentId"), QStringLiteral("/payment/1")},
+        {QStringLiteral("/telemedicine/:appointmentId"), QStringLiteral("/telemedicine/1")},
+        {QStringLiteral("/marketplace/listing/:slug"), QStringLiteral("/marketplace/listing/sample")},
+        {QStringLiteral("/marketplace/orders/:id"), QStringLiteral("/marketplace/orders/1")},
+    };
+    return samples.value(pattern, pattern);
+}
+
+} // namespace qelora

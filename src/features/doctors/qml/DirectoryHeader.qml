@@ -1,0 +1,167 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qelora
+
+// The head of the doctor directory: its title, the search field and the
+// specialty chips. The search belongs to the directory and outlives this
+// header; the pause timer of the field belongs to the header and ends with it.
+ColumnLayout {
+    id: directoryHead
+    readonly property DoctorDirectory directory: DoctorDirectory
+
+    spacing: 14
+
+    Component.onCompleted: searchInput.text = directoryHead.directory.query
+
+    // The directory's query follows the field once typing pauses.
+    Timer {
+        id: searchTimer
+        objectName: "searchTimer"
+        interval: 350
+        onTriggered: directoryHead.directory.setQuery(searchInput.text.trim())
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        Label {
+            Layout.preferredWidth: Math.ceil(implicitWidth) // layouts round widths down
+            Layout.maximumWidth: directoryHead.width - accreditedBadge.implicitWidth - 8
+            text: qsTr("دليل الأطباء والاستشاريين")
+            color: Theme.darkText
+            font.pixelSize: Theme.fontSubtitleLarge
+            font.weight: Font.ExtraBold
+            elide: Text.ElideRight
+        }
+        Rectangle {
+            id: accreditedBadge
+            implicitWidth: accreditedRow.implicitWidth + 14
+            implicitHeight: 24
+            radius: 12
+            color: Theme.tint(Theme.primary, 0.1)
+            Row {
+                id: accreditedRow
+                anchors.centerIn: parent
+                spacing: 3
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "verified_user"
+                    size: 13
+                    color: Theme.primary
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("معتمدون رسمياً")
+                    color: Theme.primary
+                    font.pixelSize: Theme.fontTiny
+                    font.bold: true
+                }
+            }
+        }
+        Item { Layout.fillWidth: true }
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 52
+        radius: 14
+        color: Theme.surface
+        border.color: searchInput.activeFocus ? Theme.primary : Theme.border
+        border.width: searchInput.activeFocus ? 2 : 1
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            spacing: 8
+            Icon {
+                name: "search"
+                size: 22
+                color: Theme.secondaryText
+            }
+            TextField {
+                id: searchInput
+                objectName: "doctorSearchField"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                placeholderText: qsTr("ابحث بالاسم، التخصص الدقيق، أو العيادة...")
+                placeholderTextColor: Theme.placeholderText
+                color: Theme.darkText
+                font.pixelSize: Theme.fontBody
+                background: null
+                topPadding: 12
+                bottomPadding: 12
+                leftPadding: 0
+                rightPadding: 0
+                horizontalAlignment: TextInput.AlignRight
+                LayoutMirroring.enabled: false
+                inputMethodHints: Qt.ImhNoPredictiveText
+                Accessible.name: qsTr("البحث عن طبيب")
+                onTextChanged: searchTimer.restart()
+            }
+            ToolButton {
+                objectName: "clearSearchButton"
+                visible: searchInput.text.length > 0
+                implicitWidth: 36
+                implicitHeight: 36
+                contentItem: Icon { name: "close"; size: 20; color: Theme.secondaryText }
+                Accessible.name: qsTr("مسح")
+                onClicked: {
+                    searchInput.clear()
+                    searchTimer.restart()
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: chips
+        objectName: "specialtyChips"
+        Layout.fillWidth: true
+        implicitHeight: 44
+        orientation: ListView.Horizontal
+        spacing: 8
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // Right to left, the row starts at the right edge; a new width would
+        // otherwise leave it scrolled.
+        onWidthChanged: positionViewAtBeginning()
+        model: directoryHead.directory.specialties
+        delegate: AbstractButton {
+            id: chip
+            required property var modelData
+            readonly property bool selected: chip.modelData.key === DoctorDirectory.specialty
+            objectName: "specialtyChip:" + chip.modelData.key
+            height: 44
+            leftPadding: 14
+            rightPadding: 14
+            Accessible.name: chip.modelData.titleAr
+            Accessible.checkable: true
+            Accessible.checked: chip.selected
+            onClicked: DoctorDirectory.setSpecialty(chip.modelData.key)
+            contentItem: Row {
+                spacing: 6
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: chip.modelData.icon
+                    size: 18
+                    color: chip.selected ? Theme.onPrimary : Theme.primary
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: chip.modelData.titleAr
+                    color: chip.selected ? Theme.onPrimary : Theme.darkText
+                    font.pixelSize: Theme.fontSmall
+                    font.bold: true
+                }
+            }
+            background: Rectangle {
+                radius: 22
+                color: chip.selected ? Theme.primary : (chip.down ? Theme.lightBackground : Theme.surface)
+                border.color: chip.selected || chip.visualFocus ? Theme.primary : Theme.border
+                border.width: 1
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Qelora
+
+// A doctor's picture on a directory card, as the server names it, in a
+// circle with an "available" dot; a person icon when there is none or it
+// fails. Only an address with a scheme names a picture here: a bare server
+// path stays unloaded and the icon shows.
+Item {
+    id: frame
+    property string source
+
+    implicitWidth: 64
+    implicitHeight: 64
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: Theme.tint(Theme.primary, 0.1)
+        border.color: Theme.tint(Theme.primary, 0.25)
+        border.width: 2
+        Icon {
+            objectName: "doctorAvatarIcon"
+            anchors.centerIn: parent
+            visible: picture.status !== Image.Ready
+            name: "person"
+            size: 36
+            color: Theme.primary
+        }
+    }
+    Image {
+        id: picture
+        objectName: "doctorPicture"
+        anchors.fill: parent
+        anchors.margins: 2
+        source: /^[A-Za-z][A-Za-z0-9+.-]*:/.test(frame.source) ? frame.source : ""
+        sourceSize.width: 128
+        sourceSize.height: 128
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        visible: false
+    }
+    OpacityMask {
+        anchors.fill: picture
+        source: picture
+        visible: picture.status === Image.Ready
+        maskSource: Rectangle {
+            width: picture.width
+            height: picture.height
+            radius: width / 2
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.margins: 2
+        width: 14
+        height: 14
+        radius: 7
+        color: Theme.success
+        border.color: Theme.surface
+        border.width: 2
+    }
+}

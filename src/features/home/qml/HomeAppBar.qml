@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qelora
+
+// The bar of the home tab: the clinic's mark, name and slogan, the emergency
+// card, and the patient's avatar (signed in) or the sign-in button.
+ToolBar {
+    id: bar
+    readonly property AuthService auth: App.auth
+    readonly property BrandingSource branding: App.branding
+    readonly property AppRouter router: App.router
+    readonly property string fullName: bar.auth.isAuthenticated ? bar.auth.user.fullName : ""
+
+    objectName: "homeAppBar"
+    implicitHeight: Math.max(64, titleRow.implicitHeight + 16)
+    background: Rectangle {
+        color: Theme.surface
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.border
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 6
+
+        RowLayout {
+            id: titleRow
+            Layout.fillWidth: true
+            spacing: 10
+            Rectangle {
+                implicitWidth: 44
+                implicitHeight: 44
+                radius: 12
+                color: Theme.tint(Theme.primary, 0.1)
+                BrandLogo {
+                    anchors.centerIn: parent
+                    variant: "icon"
+                    size: 32
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    objectName: "homeBrandName"
+                    Layout.fillWidth: true
+                    text: bar.branding.name
+                    color: Theme.darkText
+                    font.pixelSize: Theme.fontSubtitle
+                    font.weight: Font.ExtraBold
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                Label {
+                    Layout.fillWidth: true
+                    visible: bar.branding.slogan.length > 0
+                    text: bar.branding.slogan
+                    color: Theme.primary
+                    font.pixelSize: Theme.fontTiny
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        ToolButton {
+            id: emergencyButton
+            objectName: "emergencyCardButton"
+            implicitWidth: 44
+            implicitHeight: 44
+            contentItem: Icon { name: "emergency"; color: Theme.alert; size: 24 }
+            onClicked: bar.router.push("/emergency-id")
+            ToolTip.visible: emergencyButton.hovered
+            ToolTip.text: qsTr("بطاقة الطوارئ الطبية")
+            Accessible.name: qsTr("بطاقة الطوارئ الطبية")
+        }
+
+        AbstractButton {
+            objectName: "homeAvatarButton"
+            visible: bar.auth.isAuthenticated
+            implicitWidth: 40
+            implicitHeight: 40
+            onClicked: bar.router.push("/profile")
+            contentItem: Avatar {
+                objectName: "homeAvatar"
+                size: 40
+                name: bar.fullName
+            }
+            Accessible.name: bar.fullName.length > 0 ? bar.fullName : qsTr("حسابي")
+        }
+
+        Button {
+            id: signInButton
+            objectName: "homeSignInButton"
+            visible: !bar.auth.isAuthenticated
+            implicitHeight: 36
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 0
+            bottomPadding: 0
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            font.bold: true
+            text: qsTr("دخول")
+            onClicked: bar.router.push("/login")
+            contentItem: Row {
+                spacing: 4
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "login"
+                    size: 18
+                    color: Theme.primary
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: signInButton.text
+                    font: signInButton.font
+                    color: Theme.primary
+                }
+            }
+            background: Rectangle {
+                radius: 10
+                color: signInButton.down ? Theme.tint(Theme.primary, 0.08) : Theme.surface
+                border.color: signInButton.visualFocus ? Theme.darkText : Theme.primary
+                border.width: 1.5
+            }
+        }
+    }
+}

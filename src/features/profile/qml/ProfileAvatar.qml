@@ -1,0 +1,77 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Qelora
+
+// The patient's avatar on the account screen: a ringed circle over a soft
+// shadow, with the picture once it has loaded, else the name's first letter.
+Item {
+    id: avatar
+    property string name
+    property url source
+    // The picture is cut to the circle by a shader; the software renderer
+    // has none and shows it uncut.
+    readonly property bool shaders: GraphicsInfo.api !== GraphicsInfo.Software
+    implicitWidth: 100
+    implicitHeight: 100
+    Accessible.ignored: true
+
+    // A faint circle a little below the avatar.
+    component Shade: Rectangle {
+        id: shade
+        property real grow
+        anchors.centerIn: shade.parent
+        anchors.verticalCenterOffset: 3
+        width: 100 + shade.grow
+        height: shade.width
+        radius: shade.width / 2
+    }
+    Shade { grow: 6; color: Theme.tint(Theme.shadow, 0.03) }
+    Shade { grow: 3; color: Theme.tint(Theme.shadow, 0.05) }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 50
+        color: Theme.surface
+    }
+    Rectangle {
+        objectName: "avatarRing"
+        anchors.fill: parent
+        radius: 50
+        color: Theme.tint(Theme.primary, 0.1)
+        border.color: Theme.primary
+        border.width: 2.5
+    }
+    Text {
+        objectName: "avatarLetter"
+        anchors.centerIn: parent
+        visible: picture.status !== Image.Ready
+        text: avatar.name.length > 0 ? avatar.name.charAt(0) : "U"
+        color: Theme.primary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontDisplayLarge
+        font.weight: Font.Black
+    }
+    Image {
+        id: picture
+        objectName: "avatarPicture"
+        anchors.fill: parent
+        anchors.margins: 2.5
+        source: avatar.source
+        visible: !avatar.shaders && picture.status === Image.Ready
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        cache: true
+    }
+    Rectangle {
+        id: pictureMask
+        anchors.fill: picture
+        radius: pictureMask.width / 2
+        visible: false
+    }
+    OpacityMask {
+        anchors.fill: picture
+        source: picture
+        maskSource: pictureMask
+        visible: avatar.shaders && picture.status === Image.Ready
+    }
+}
