@@ -209,7 +209,7 @@ private slots:
         QTest::newRow("sign-in title") << "LoginScreen" << "تسجيل الدخول" << "Sign in";
         QTest::newRow("sign-in button") << "LoginScreen" << "دخول إلى حسابي" << "Sign in to my account";
         QTest::newRow("phone hint") << "LoginScreen" << "77xxxxxxx أو\u200E 73xxxxxxx" << "77xxxxxxx or 73xxxxxxx";
-        QTest::newRow("passwords differ") << "RegisterScreen" << "كلمات المرور غير متطابقة"
+        QTest::newRow("passwords differ") << "qelora::RegistrationForm" << "كلمات المرور غير متطابقة"
                                           << "The passwords do not match";
         QTest::newRow("tab") << "AppShell" << "الرئيسية" << "Home";
         QTest::newRow("English in both") << "NotFoundPage" << "Page Not Found" << "Page Not Found";
