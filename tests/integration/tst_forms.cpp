@@ -49,12 +49,7 @@ class TestForms : public QObject
 
     std::unique_ptr<StateContainer> container()
     {
-        StateContainer::Options options;
-        options.api.baseUrl = m_sandbox.baseUrl();
-        options.api.signingKey = m_sandbox.signingKey().toUtf8();
-        options.api.tls = test::SandboxProcess::tlsConfiguration();
-        options.makeStore = [](QObject *parent) { return new MemorySecureStore(parent); };
-        auto state = std::make_unique<StateContainer>(std::move(options));
+        auto state = std::make_unique<StateContainer>(m_sandbox.containerOptions());
         QSignalSpy checked(state->auth(), &AuthService::sessionChecked);
         if (!state->auth()->state().isLoading() && checked.isEmpty())
             checked.wait(2000);

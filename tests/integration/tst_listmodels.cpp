@@ -26,12 +26,7 @@ class TestListModels : public QObject
 
     std::unique_ptr<StateContainer> container()
     {
-        StateContainer::Options options;
-        options.api.baseUrl = m_sandbox.baseUrl();
-        options.api.signingKey = m_sandbox.signingKey().toUtf8();
-        options.api.tls = test::SandboxProcess::tlsConfiguration();
-        options.makeStore = [](QObject *parent) { return new MemorySecureStore(parent); };
-        return std::make_unique<StateContainer>(std::move(options));
+        return std::make_unique<StateContainer>(m_sandbox.containerOptions());
     }
 
     static QStringList column(const QAbstractItemModel &model, const QByteArray &role)

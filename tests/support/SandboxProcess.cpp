@@ -1,5 +1,7 @@
 #include "SandboxProcess.h"
 
+#include "core/session/MemorySecureStore.h"
+
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
@@ -131,6 +133,16 @@ QUrl SandboxProcess::baseUrl() const
 QString SandboxProcess::dataDir() const
 {
     return m_dataDir.path();
+}
+
+qelora::StateContainer::Options SandboxProcess::containerOptions() const
+{
+    qelora::StateContainer::Options options;
+    options.api.baseUrl = baseUrl();
+    options.api.signingKey = signingKey().toUtf8();
+    options.api.tls = tlsConfiguration();
+    options.makeStore = [](QObject *parent) { return new qelora::MemorySecureStore(parent); };
+    return options;
 }
 
 QSslConfiguration SandboxProcess::tlsConfiguration()

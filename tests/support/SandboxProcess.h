@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/state/StateContainer.h"
+
 class QNetworkAccessManager;
 class QNetworkRequest;
 
@@ -46,6 +48,9 @@ public:
 
     // TLS settings that trust only the development CA.
     static QSslConfiguration tlsConfiguration();
+    // The options of a state container that talks to this sandbox, with an
+    // empty memory store.
+    qelora::StateContainer::Options containerOptions() const;
 
     // Admin channel (synchronous). The parsed reply, or null when the request
     // failed or the reply was not JSON.
