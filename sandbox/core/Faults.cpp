@@ -17,7 +17,7 @@ std::string relative(const std::string &path) {
 }  // namespace
 
 bool Fault::empty() const {
-  return delayMs == 0 && !drop && !html500 && !envelopeError && !refuseTokens &&
+  return delayMs == 0 && !drop && !dropMidReply && !html500 && !malformedJson && !envelopeError && !refuseTokens &&
          refreshReply == RefreshReply::Top;
 }
 
@@ -27,8 +27,12 @@ Json Fault::toJson() const {
     json["delay_ms"] = delayMs;
   if (drop)
     json["drop"] = true;
+  if (dropMidReply)
+    json["drop_mid_reply"] = true;
   if (html500)
     json["html500"] = true;
+  if (malformedJson)
+    json["malformed_json"] = true;
   if (envelopeError)
     json["envelope_error"] = true;
   if (refuseTokens)
@@ -58,14 +62,16 @@ std::optional<Fault> Fault::fromJson(const Json &json, std::string &error) {
       if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 600000)
         return wrong("a number of milliseconds from 0 to 600000");
       fault.delayMs = value.get<int>();
-    } else if (key == "drop" || key == "html500" || key == "envelope_error" || key == "refuse_tokens") {
+    } else if (bool *flag = key == "drop"             ? &fault.drop
+                            : key == "drop_mid_reply" ? &fault.dropMidReply
+                            : key == "html500"        ? &fault.html500
+                            : key == "malformed_json" ? &fault.malformedJson
+                            : key == "envelope_error" ? &fault.envelopeError
+                            : key == "refuse_tokens"  ? &fault.refuseTokens
+                                                      : nullptr) {
       if (!value.is_boolean())
         return wrong("true or false");
-      bool &flag = key == "drop"             ? fault.drop
-                   : key == "html500"        ? fault.html500
-                   : key == "envelope_error" ? fault.envelopeError
-                                             : fault.refuseTokens;
-      flag = value.get<bool>();
+      *flag = value.get<bool>();
     } else if (key == "refresh_reply") {
       bool known = false;
       for (const auto &[name, reply] : kRefreshReplies)
@@ -132,11 +138,12 @@ std::optional<Fault> Faults::take(FaultTicket &ticket, Applies applies) {
 }
 
 TransportFault Faults::takeTransport(FaultTicket &ticket) {
-  const auto fault =
-      take(ticket, [](const Fault &f) { return f.delayMs > 0 || f.drop || f.html500 || f.envelopeError; });
+  const auto fault = take(ticket, [](const Fault &f) {
+    return f.delayMs > 0 || f.drop || f.dropMidReply || f.html500 || f.malformedJson || f.envelopeError;
+  });
   if (!fault)
     return {};
-  return {fault->delayMs, fault->drop, fault->html500, fault->envelopeError};
+  return {fault->delayMs, fault->drop, fault->dropMidReply, fault->html500, fault->malformedJson, fault->envelopeError};
 }
 
 bool Faults::takeRefuseTokens(FaultTicket &ticket) {

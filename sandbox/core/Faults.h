@@ -18,17 +18,23 @@ enum class RefreshReply {
 };
 
 // A fault injected by tests. Body of POST /__admin/fault and of --fault:
-//   {"delay_ms": N, "drop": bool, "html500": bool, "envelope_error": bool,
-//    "refuse_tokens": bool,
+//   {"delay_ms": N, "drop": bool, "drop_mid_reply": bool, "html500": bool,
+//    "malformed_json": bool, "envelope_error": bool, "refuse_tokens": bool,
 //    "refresh_reply": "top"|"data"|"none"|"refuse",
 //    "paths": ["api/profile/", ...], "times": N}
 // Every key is optional; {} clears the fault. Note for "drop": Qt resends a
 // request whose connection closed before any reply byte (up to three times),
 // so a Qt client only sees the failure when every attempt is dropped.
+// "drop_mid_reply" lets the handler run, then sends the status line, the
+// headers (with the full Content-Length) and the first half of the body, and
+// closes the connection. "malformed_json" answers 200 with a JSON content type
+// and a body that is not valid JSON, without running the handler.
 struct Fault {
   int delayMs = 0;
   bool drop = false;
+  bool dropMidReply = false;
   bool html500 = false;
+  bool malformedJson = false;
   bool envelopeError = false;  // 200 with {"status": "error", "message": ...}
   bool refuseTokens = false;
   RefreshReply refreshReply = RefreshReply::Top;
@@ -41,11 +47,13 @@ struct Fault {
   static std::optional<Fault> fromJson(const Json &json, std::string &error);
 };
 
-// Effects that act before a request reaches its handler.
+// Effects that act on the transport or stand in for the handler's reply.
 struct TransportFault {
   int delayMs = 0;
   bool drop = false;
+  bool dropMidReply = false;
   bool html500 = false;
+  bool malformedJson = false;
   bool envelopeError = false;
 };
 
@@ -60,7 +68,8 @@ struct FaultTicket {
 };
 
 // The active fault. A request uses up one of `times` when the fault changes
-// anything about it: delay, drop, html500 and envelope_error change every request whose path
+// anything about it: delay, drop, drop_mid_reply, html500, malformed_json and
+// envelope_error change every request whose path
 // matches; refuse_tokens only requests that need a signed-in patient;
 // refresh_reply only the token renewal. Checking and counting happen under one
 // lock, so with `times: N` exactly N requests are affected.

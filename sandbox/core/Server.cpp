@@ -17,6 +17,8 @@ namespace qelora::sandbox {
 namespace {
 
 constexpr const char *kHtml500 = "<html><body><h1>Server Error (500)</h1></body></html>";
+// Cut off inside the "data" object: a JSON reader stops at the end of the text.
+constexpr const char *kMalformedJson = R"({"status": "success", "data": {"id": 1, "name": )";
 constexpr std::size_t kThreads = 24;  // Qt opens up to six connections per host and manager
 
 bool isSignedMethod(const std::string &method) {
@@ -29,6 +31,24 @@ bool isSignedMethod(const std::string &method) {
 void dropConnection(const httplib::Request &request) {
   if (request.ssl)
     ::shutdown(SSL_get_fd(request.ssl), SHUT_RDWR);
+}
+
+// Sends the status line, the headers with the full Content-Length and the
+// first half of the body straight to the socket, then ends the connection:
+// the client sees a reply that breaks off in the middle. The response that
+// httplib writes afterwards goes nowhere.
+void sendHalfAndClose(const httplib::Request &request, const httplib::Response &response) {
+  if (!request.ssl)
+    return;
+  const std::string &body = response.body;
+  std::string head = "HTTP/1.1 " + std::to_string(response.status) + " Cut Short\r\n";
+  head += "Content-Type: " + response.get_header_value("Content-Type") + "\r\n";
+  head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  head += "Connection: close\r\n\r\n";
+  const std::string sent = head + body.substr(0, body.size() / 2);
+  // The connection belongs to this handler thread until the handler returns.
+  SSL_write(const_cast<SSL *>(request.ssl), sent.data(), static_cast<int>(sent.size()));
+  ::shutdown(SSL_get_fd(request.ssl), SHUT_RDWR);
 }
 
 }  // namespace
@@ -128,6 +148,12 @@ void Server::dispatch(const httplib::Request &request, httplib::Response &respon
     m_services.requests.record(request, signatureOk, 500);
     return;
   }
+  if (transport.malformedJson) {
+    response.status = 200;
+    response.set_content(kMalformedJson, "application/json; charset=utf-8");
+    m_services.requests.record(request, signatureOk, 200);
+    return;
+  }
   if (transport.envelopeError) {
     sendJson(response, 200, errorEnvelope(text::cannotComplete));
     m_services.requests.record(request, signatureOk, 200);
@@ -147,6 +173,8 @@ void Server::dispatch(const httplib::Request &request, httplib::Response &respon
     invoke(match, request, response, fault);
   }
   m_services.requests.record(request, signatureOk, response.status);
+  if (transport.dropMidReply)
+    sendHalfAndClose(request, response);
 }
 
 void Server::dispatchAdmin(const httplib::Request &request, httplib::Response &response) {

@@ -1,6 +1,7 @@
 // The admin channel's request log and fault switch, which other tests rely on.
 #include "SandboxClient.h"
 
+#include <QSslSocket>
 #include <QtTest>
 
 using namespace qelora::test;
@@ -20,6 +21,9 @@ private slots:
     void faultHtml500AppliesToMatchingPathsOnly();
     void faultTimesCountsAffectedRequests();
     void faultDropClosesConnection();
+    void faultDropMidReplySendsHalfTheBody();
+    void faultDropMidReplyAsQtSeesIt();
+    void faultMalformedJson();
     void faultDelayHoldsReply();
     void faultRefuseTokens();
     void faultRefreshReply_data();
@@ -109,6 +113,87 @@ void TestSandboxFaults::faultDropClosesConnection()
 
     QVERIFY(m_sandbox->clearFault());
     QCOMPARE(m_client->get(QStringLiteral("api/public/branding/")).status, 200);
+}
+
+namespace {
+
+// One GET over a raw TLS connection: every byte the server sent until it
+// closed the connection (the reply's head and body as they came).
+QByteArray rawGet(SandboxProcess &sandbox, const QString &path)
+{
+    QSslSocket socket;
+    socket.setSslConfiguration(SandboxProcess::tlsConfiguration());
+    socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), quint16(sandbox.baseUrl().port()));
+    if (!socket.waitForEncrypted(10000))
+        return {};
+    socket.write("GET /" + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: application/json\r\n"
+                 "Connection: close\r\n\r\n");
+    QByteArray received;
+    QDeadlineTimer deadline(15000);
+    while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+        socket.waitForReadyRead(500);
+        received += socket.readAll();
+    }
+    received += socket.readAll();
+    return received;
+}
+
+} // namespace
+
+// The head is whole and announces the full length; the body breaks off half
+// way, and what came is the start of the reply the handler made.
+void TestSandboxFaults::faultDropMidReplySendsHalfTheBody()
+{
+    const QString path = QStringLiteral("api/public/branding/");
+    const QByteArray whole = m_client->get(path).body;
+    QVERIFY(whole.size() > 20);
+
+    QVERIFY(m_sandbox->setFault({{"drop_mid_reply", true}, {"paths", {path.toStdString()}}, {"times", 1}}));
+    const QByteArray received = rawGet(*m_sandbox, path);
+    const qsizetype headEnd = received.indexOf("\r\n\r\n");
+    QVERIFY2(headEnd > 0, received.constData());
+    const QByteArray head = received.left(headEnd).toLower();
+    const QByteArray body = received.mid(headEnd + 4);
+    QVERIFY(head.startsWith("http/1.1 200 "));
+    QVERIFY(head.contains("content-type: application/json"));
+    QVERIFY(head.contains("content-length: " + QByteArray::number(whole.size())));
+    QCOMPARE(body.size(), whole.size() / 2);
+    QVERIFY(whole.startsWith(body));
+    QCOMPARE(lastLogged(*m_sandbox, path.toStdString())["status"], 200);
+
+    // Used once: the next reply is whole again.
+    QCOMPARE(m_client->get(path).body, whole);
+}
+
+// A Qt client gets the status and headers, then the connection's end as its error.
+void TestSandboxFaults::faultDropMidReplyAsQtSeesIt()
+{
+    QVERIFY(m_sandbox->setFault({{"drop_mid_reply", true}, {"paths", {"api/public/branding/"}}}));
+    Reply cut = m_client->get(QStringLiteral("api/public/branding/"));
+    QCOMPARE(cut.status, 200);
+    QCOMPARE(cut.error, QNetworkReply::RemoteHostClosedError);
+    QVERIFY(cut.json.is_null());
+    QVERIFY(m_sandbox->clearFault());
+    QCOMPARE(m_client->get(QStringLiteral("api/public/branding/")).error, QNetworkReply::NoError);
+}
+
+// A 200 with a JSON content type whose body does not parse; it stands in for
+// any handler, even on a path that has none.
+void TestSandboxFaults::faultMalformedJson()
+{
+    QVERIFY(m_sandbox->setFault({{"malformed_json", true}, {"paths", {"api/public/", "api/nothing-here/"}}}));
+    for (const QString &path : {QStringLiteral("api/public/branding/"), QStringLiteral("api/nothing-here/")}) {
+        Reply reply = m_client->get(path);
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(reply.error, QNetworkReply::NoError);
+        QVERIFY(reply.contentType.startsWith("application/json"));
+        QVERIFY(!reply.body.isEmpty());
+        QVERIFY(reply.json.is_null()); // does not parse
+        QCOMPARE(lastLogged(*m_sandbox, path.toStdString())["status"], 200);
+    }
+    QCOMPARE(m_client->get(QStringLiteral("api/profile/")).status, 401); // not matched
+    QVERIFY(m_sandbox->clearFault());
+    QCOMPARE(m_client->get(QStringLiteral("api/public/branding/")).json["status"], "success");
 }
 
 void TestSandboxFaults::faultDelayHoldsReply()
@@ -211,6 +296,8 @@ void TestSandboxFaults::faultRejectsUnknownKeys()
     QVERIFY(!m_sandbox->setFault({{"html_500", true}}));
     QVERIFY(!m_sandbox->setFault({{"refresh_reply", "sometimes"}}));
     QVERIFY(!m_sandbox->setFault({{"times", 0}}));
+    QVERIFY(!m_sandbox->setFault({{"drop_mid_reply", 1}}));
+    QVERIFY(!m_sandbox->setFault({{"malformed_json", "yes"}}));
     QCOMPARE(m_sandbox->admin("GET", QStringLiteral("__admin/fault"))["data"], Json::object());
     QCOMPARE(m_client->get(QStringLiteral("api/public/branding/")).status, 200);
 }
