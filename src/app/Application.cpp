@@ -1,13 +1,9 @@
 #include "app/Application.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QQmlNetworkAccessManagerFactory>
-#include <QSslConfiguration>
-
 #include "app/AppRoutes.h"
 #include "app/ErrorHook.h"
 #include "core/api/ApiClient.h"
+#include "core/platform/MediaNetwork.h"
 #include "app/Fonts.h"
 #include "core/session/GoogleSignIn.h"
 #include "core/session/KeychainSecureStore.h"
@@ -21,6 +17,7 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <cstdio>
@@ -50,10 +47,21 @@ QList<QTranslator *> installTranslations(QCoreApplication &app, const QLocale &l
     return installed;
 }
 
-void configureApplication(QGuiApplication &app)
+namespace {
+
+// The names also decide the folders of the application's own files (the
+// pictures' cache), so they are set before the state container is made.
+void setApplicationNames()
 {
     QGuiApplication::setApplicationName(QStringLiteral("Qelora"));
     QGuiApplication::setOrganizationName(QStringLiteral("Qelora"));
+}
+
+} // namespace
+
+void configureApplication(QGuiApplication &app)
+{
+    setApplicationNames();
     // Arabic whatever the system's language: right to left everywhere.
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Yemen));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
@@ -68,9 +76,13 @@ void configureApplication(QGuiApplication &app)
     Q_UNUSED(styled);
 }
 
-std::unique_ptr<StateContainer> createApplicationState()
+std::unique_ptr<StateContainer> createApplicationState(ApiConfig api)
 {
+    setApplicationNames();
     StateContainer::Options options;
+    options.api = std::move(api);
+    options.mediaCacheDirectory =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/media");
     options.routes = &applicationRoutes();
     options.makeGoogle = [](const ApiConfig &api, QObject *parent) -> GoogleAccountClient * {
         return new GoogleSignIn(GoogleSignInConfig::fromBuildSettings(api.tls), parent);
@@ -99,49 +111,11 @@ void loadStoredAccessToken(SessionStore &session)
     }
 }
 
-namespace {
-
-// Images and other files that QML loads (doctors' pictures, the clinic's
-// logo) are fetched with the same TLS settings as the API, so a server that
-// the API trusts serves its media too.
-class MediaNetworkAccessManager : public QNetworkAccessManager
-{
-public:
-    MediaNetworkAccessManager(QSslConfiguration tls, QObject *parent)
-        : QNetworkAccessManager(parent), m_tls(std::move(tls))
-    {
-    }
-
-protected:
-    QNetworkReply *createRequest(Operation op, const QNetworkRequest &original, QIODevice *data) override
-    {
-        QNetworkRequest request(original);
-        if (request.url().scheme() == QLatin1String("https"))
-            request.setSslConfiguration(m_tls);
-        return QNetworkAccessManager::createRequest(op, request, data);
-    }
-
-private:
-    QSslConfiguration m_tls;
-};
-
-class MediaNetworkFactory : public QQmlNetworkAccessManagerFactory
-{
-public:
-    explicit MediaNetworkFactory(QSslConfiguration tls) : m_tls(std::move(tls)) {}
-    QNetworkAccessManager *create(QObject *parent) override { return new MediaNetworkAccessManager(m_tls, parent); }
-
-private:
-    QSslConfiguration m_tls;
-};
-
-} // namespace
-
 bool loadRootWindow(QQmlApplicationEngine &engine, StateContainer &state)
 {
     watchQmlEngine(engine);
     // The engine owns its factory only when told; it lives as long as the engine here.
-    auto *factory = new MediaNetworkFactory(state.api().config().tls);
+    auto *factory = new MediaNetworkFactory(state.api().config().tls, state.mediaCacheDirectory());
     engine.setNetworkAccessManagerFactory(factory);
     QObject::connect(&engine, &QObject::destroyed, [factory] { delete factory; });
     state.attachTo(engine);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/api/ApiConfig.h"
+
 #include <QList>
 
 #include <memory>
@@ -28,8 +30,9 @@ QList<QTranslator *> installTranslations(QCoreApplication &app, const QLocale &l
 
 // The composition root: the state container of a run, with the system's
 // secure store, Google sign-in through the system browser and the
-// application's route table (every area's routes).
-std::unique_ptr<StateContainer> createApplicationState();
+// application's route table (every area's routes), and the pictures' disk
+// cache in the user's cache folder. `api` is the build's server unless told.
+std::unique_ptr<StateContainer> createApplicationState(ApiConfig api = ApiConfig::fromBuildSettings());
 
 // Reads the stored access token before the first screen. A store that cannot
 // be read leaves the application signed out, with one console line.

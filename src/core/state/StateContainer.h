@@ -61,6 +61,9 @@ public:
         const RouteTable *routes = nullptr;
         // Sent with the branding request when not empty.
         QString clinicId = QString::fromUtf8(settings::clinicId);
+        // The folder where the screens' pictures are kept between runs;
+        // empty: pictures are not written to disk.
+        QString mediaCacheDirectory;
     };
 
     explicit StateContainer(Options options, QObject *parent = nullptr);
@@ -71,6 +74,7 @@ public:
     SessionStore &session();
     ApiClient &api();
     const ApiConfig &apiConfig() const { return m_options.api; }
+    const QString &mediaCacheDirectory() const { return m_options.mediaCacheDirectory; }
     // Created on first read; checks the stored session then.
     AuthService *auth();
     // Created on first read; starts the one branding load then.
