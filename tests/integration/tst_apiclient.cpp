@@ -289,7 +289,9 @@ private slots:
         QVERIFY(h.store.values().isEmpty());
     }
 
-    void concurrentRefusalsEachRenew()
+    // Two requests refused at the same time share one renewal, and each is
+    // repeated with its token.
+    void concurrentRefusalsShareOneRenewal()
     {
         Harness h(m_sandbox.baseUrl());
         signIn(h);
@@ -303,7 +305,12 @@ private slots:
         QVERIFY(out.ok);
         QVERIFY(secondDone.count() == 1 || secondDone.wait(10000));
         QVERIFY(secondOk);
-        QCOMPARE(requestsTo(m_sandbox.requests(), "api/token/refresh/").size(), 2);
+        QCOMPARE(requestsTo(m_sandbox.requests(), "api/token/refresh/").size(), 1);
+        const QByteArray renewed = "Bearer " + h.session.accessToken().value_or(QString()).toUtf8();
+        const auto profiles = requestsTo(m_sandbox.requests(), "api/profile/");
+        QCOMPARE(profiles.size(), 4);
+        QCOMPARE(header(profiles[2], "authorization"), renewed);
+        QCOMPARE(header(profiles[3], "authorization"), renewed);
     }
 
     void refusedRefreshNeverRenews()

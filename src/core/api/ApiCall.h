@@ -63,6 +63,7 @@ private:
     bool m_isRepeat = false;
     bool m_finished = false;
     std::optional<Failure> m_firstFailure;
+    std::optional<QString> m_sentToken; // the access token of the latest attempt
     QPointer<QNetworkReply> m_reply;
     std::optional<HttpFailureKind> m_abortKind;
     std::variant<std::monostate, ApiResponse, Failure> m_result;

@@ -51,6 +51,14 @@ HttpFailureKind kindOfNetworkError(QNetworkReply::NetworkError error)
     }
 }
 
+// An error of the connection or of the HTTP exchange itself, as opposed to
+// the errors that Qt derives from a reply's status (4xx and 5xx).
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
+           || error == QNetworkReply::ProtocolFailure || error == QNetworkReply::ProtocolUnknownError;
+}
+
 } // namespace
 
 PreparedRequest prepareRequest(const QByteArray &method, QNetworkRequest request, const RequestBody &body,
@@ -99,7 +107,9 @@ std::variant<ApiResponse, Failure> readReply(QNetworkReply *reply, std::optional
     if (abortKind)
         return Failure{HttpFailure{*abortKind, reply->errorString(), std::nullopt}};
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
+    if (!status.isValid() || isTransportError(reply->error())) {
+        // A reply that broke off after its status line has a status but no
+        // whole body: it is a failure of the transport, not an answer.
         const HttpFailureKind kind = kindOfNetworkError(reply->error());
         return Failure{HttpFailure{kind, reply->errorString(), std::nullopt}};
     }
@@ -163,6 +173,7 @@ void ApiClient::startAttempt(ApiCall *call)
     PreparedRequest prepared = prepareRequest(call->m_method, std::move(request), call->m_body,
                                               m_session->accessToken(), m_config.signingKey,
                                               m_clock->nowMsecsSinceEpoch());
+    call->m_sentToken = m_session->accessToken();
     QString error;
     QNetworkReply *reply = sendPrepared(call, std::move(prepared), &error);
     if (!reply) {
@@ -249,40 +260,53 @@ void ApiClient::recoverUnauthorized(ApiCall *call, Failure failure)
         return;
     }
     call->m_firstFailure = failure;
-    QPointer<ApiCall> guard(call);
-    m_session->readRefreshToken([this, guard](StoreRead stored) {
-        if (!guard || guard->m_finished)
+    if (m_renewing) {
+        // Refused while a renewal runs: it waits for that renewal's outcome.
+        m_waiting.append(call);
+        return;
+    }
+    const std::optional<QString> current = m_session->accessToken();
+    if (current && !current->isEmpty() && current != call->m_sentToken) {
+        // The token changed after this request left (a renewal that has just
+        // ended, or a new sign-in): the request is repeated with it.
+        call->m_isRepeat = true;
+        startAttempt(call);
+        return;
+    }
+    m_renewing = true;
+    m_waiting = {call};
+    QPointer<ApiClient> self(this);
+    m_session->readRefreshToken([self](StoreRead stored) {
+        if (!self)
             return;
         if (!stored.ok() || !stored.value || stored.value->isEmpty()) {
-            finish(guard, *guard->m_firstFailure);
+            self->endRenewal(RenewalOutcome::PassOn); // the session is left as it is
             return;
         }
-        renewAccessToken(guard, *stored.value);
+        self->renewAccessToken(*stored.value);
     });
 }
 
-void ApiClient::renewAccessToken(ApiCall *call, const QString &refreshToken)
+void ApiClient::renewAccessToken(const QString &refreshToken)
 {
     const RenewalClient renewal(m_network, m_config.baseUrl, m_config.tls);
-    renewal.renew(refreshToken, call, [this, call, refreshToken](std::variant<ApiResponse, Failure> result) {
-        if (call->m_finished)
-            return;
+    renewal.renew(refreshToken, this, [this, refreshToken](std::variant<ApiResponse, Failure> result) {
         const auto *response = std::get_if<ApiResponse>(&result);
         if (!response) {
-            failAndClearSession(call);
+            clearSessionAndEndRenewal();
             return;
         }
         const std::optional<QString> access =
             response->status == 200 ? RenewalClient::accessTokenOf(response->json) : std::nullopt;
         if (!access) {
-            finish(call, *call->m_firstFailure); // the stored session stays
+            endRenewal(RenewalOutcome::PassOn); // the stored session stays
             return;
         }
-        saveRenewedSession(call, *access, refreshToken);
+        saveRenewedSession(*access, refreshToken);
     });
 }
 
-void ApiClient::saveRenewedSession(ApiCall *call, const QString &access, const QString &refresh)
+void ApiClient::saveRenewedSession(const QString &access, const QString &refresh)
 {
     // The identity values are read one after the other, then saved with the
     // new token; any store error ends the renewal like a refused one.
@@ -291,46 +315,67 @@ void ApiClient::saveRenewedSession(ApiCall *call, const QString &access, const Q
         QString userId, fullName, phone;
     };
     auto identity = std::make_shared<Identity>();
-    QPointer<ApiCall> guard(call);
-    auto failed = [this, guard] {
-        if (guard && !guard->m_finished)
-            failAndClearSession(guard);
+    QPointer<ApiClient> self(this);
+    auto save = [self, identity, access, refresh] {
+        self->m_session->saveSession(access, identity->fullName, identity->phone, refresh, identity->userId,
+                                     [self](QString error) {
+                                         if (!self)
+                                             return;
+                                         if (!error.isEmpty())
+                                             self->clearSessionAndEndRenewal();
+                                         else
+                                             self->endRenewal(RenewalOutcome::Repeat);
+                                     });
     };
-    auto save = [this, guard, identity, access, refresh, failed] {
-        m_session->saveSession(access, identity->fullName, identity->phone, refresh, identity->userId,
-                               [this, guard, failed](QString error) {
-                                   if (!guard || guard->m_finished)
-                                       return;
-                                   if (!error.isEmpty()) {
-                                       failed();
-                                       return;
-                                   }
-                                   guard->m_isRepeat = true;
-                                   startAttempt(guard);
-                               });
-    };
-    m_session->readUserId([this, guard, identity, save, failed](StoreRead id) {
-        if (!guard || guard->m_finished)
+    m_session->readUserId([self, identity, save](StoreRead id) {
+        if (!self)
             return;
         if (!id.ok())
-            return failed();
+            return self->clearSessionAndEndRenewal();
         identity->userId = id.value.value_or(QString());
-        m_session->readFullName([this, guard, identity, save, failed](StoreRead name) {
-            if (!guard || guard->m_finished)
+        self->m_session->readFullName([self, identity, save](StoreRead name) {
+            if (!self)
                 return;
             if (!name.ok())
-                return failed();
+                return self->clearSessionAndEndRenewal();
             identity->fullName = name.value.value_or(QString());
-            m_session->readPhone([guard, identity, save, failed](StoreRead phone) {
-                if (!guard || guard->m_finished)
+            self->m_session->readPhone([self, identity, save](StoreRead phone) {
+                if (!self)
                     return;
                 if (!phone.ok())
-                    return failed();
+                    return self->clearSessionAndEndRenewal();
                 identity->phone = phone.value.value_or(QString());
                 save();
             });
         });
     });
+}
+
+void ApiClient::clearSessionAndEndRenewal()
+{
+    // Calls refused while the session is being deleted still join this
+    // renewal and fail with it.
+    QPointer<ApiClient> self(this);
+    m_session->clearSession([self](QString) {
+        if (self)
+            self->endRenewal(RenewalOutcome::Fail);
+    });
+}
+
+void ApiClient::endRenewal(RenewalOutcome outcome)
+{
+    const QList<QPointer<ApiCall>> waiting = std::exchange(m_waiting, {});
+    m_renewing = false;
+    for (const QPointer<ApiCall> &call : waiting) {
+        if (!call || call->m_finished)
+            continue;
+        if (outcome == RenewalOutcome::Repeat) {
+            call->m_isRepeat = true;
+            startAttempt(call);
+        } else {
+            finish(call, *call->m_firstFailure);
+        }
+    }
 }
 
 void ApiClient::failAndClearSession(ApiCall *call)

@@ -6,6 +6,7 @@
 
 #include <QNetworkRequest>
 #include <QObject>
+#include <QPointer>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -30,7 +31,10 @@ PreparedRequest prepareRequest(const QByteArray &method, QNetworkRequest request
 
 // The one client of the platform's REST API. Every request gets the JSON
 // defaults and the signing step; a 401 with a stored refresh token is
-// recovered by one renewal and one repeat of the refused request.
+// recovered by one renewal and one repeat of the refused request. Requests
+// refused while a renewal runs wait for it and share its outcome, so a burst
+// of refusals renews once; a request refused with a token that has been
+// replaced since it left is repeated with the new one without renewing.
 class ApiClient : public QObject
 {
     Q_OBJECT
@@ -54,9 +58,16 @@ private:
     QNetworkReply *sendPrepared(ApiCall *call, PreparedRequest prepared, QString *error);
     void watchTimeLimits(ApiCall *call, QNetworkReply *reply);
     void attemptFinished(ApiCall *call, QNetworkReply *reply);
+    enum class RenewalOutcome {
+        Repeat, // the new token is kept: every waiting call is sent again
+        PassOn, // no renewal was possible: each call ends with its first failure, the session stays
+        Fail,   // the renewal failed and the session is deleted: each call ends with its first failure
+    };
     void recoverUnauthorized(ApiCall *call, Failure failure);
-    void renewAccessToken(ApiCall *call, const QString &refreshToken);
-    void saveRenewedSession(ApiCall *call, const QString &access, const QString &refresh);
+    void renewAccessToken(const QString &refreshToken);
+    void saveRenewedSession(const QString &access, const QString &refresh);
+    void clearSessionAndEndRenewal();
+    void endRenewal(RenewalOutcome outcome);
     void failAndClearSession(ApiCall *call);
     void finish(ApiCall *call, std::variant<ApiResponse, Failure> result);
     void finishLater(ApiCall *call, Failure failure);
@@ -65,6 +76,8 @@ private:
     ApiConfig m_config;
     SessionStore *m_session;
     const Clock *m_clock;
+    bool m_renewing = false;
+    QList<QPointer<ApiCall>> m_waiting; // refused calls waiting for the renewal in flight
 };
 
 // Builds the URL of a path below the base, with its query items percent-encoded.

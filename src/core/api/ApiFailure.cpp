@@ -1,6 +1,7 @@
 #include "core/api/ApiFailure.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace qelora {
 
@@ -19,6 +20,17 @@ std::optional<QString> keyText(const json::Json &object, std::string_view key)
     if (it == object.end())
         return std::nullopt;
     return json::textForm(*it);
+}
+
+// The network layer's description of a failure without the addresses it
+// names: Qt writes the request's URL into its texts ("Error transferring
+// https://host/path?query - server replied: ..."), and a host name or a query
+// value must not decide which sentence the patient reads.
+QString withoutAddresses(const QString &text)
+{
+    static const QRegularExpression address(QStringLiteral(R"([a-z][a-z0-9+.\-]*://\S*)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return QString(text).remove(address);
 }
 } // namespace
 
@@ -70,7 +82,7 @@ QString describeFailure(const Failure &failure)
 {
     using namespace failure_texts;
     if (const auto *http = std::get_if<HttpFailure>(&failure)) {
-        const QString own = http->message.toLower();
+        const QString own = withoutAddresses(http->message).toLower();
         if (http->kind == HttpFailureKind::Connection || own.contains(QLatin1String("xmlhttprequest"))
             || own.contains(QLatin1String("cors")))
             return translated(cannotReachServer);
