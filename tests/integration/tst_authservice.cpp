@@ -75,6 +75,36 @@ private slots:
         QVERIFY(m_sandbox.clearRequests());
     }
 
+    // A sign-in that the server accepts while the keyring refuses writes: the
+    // patient is shown signed out, and no token is left in memory for the
+    // next request to carry.
+    void signInThatCannotBeStoredLeavesNoToken()
+    {
+        MemorySecureStore *store = nullptr;
+        auto state = container(m_sandbox.baseUrl(), {}, &store);
+        AuthService *auth = state->auth();
+        waitChecked(auth);
+        store->setWriteFailure(QStringLiteral("The keyring is locked"));
+        QSignalSpy finished(auth, &AuthService::loginFinished);
+        auth->submitLogin(QStringLiteral("774234456"), QStringLiteral("774234456"));
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QVERIFY(!auth->isAuthenticated());
+        QVERIFY(!auth->state().user());
+        QVERIFY(!auth->state().isLoading());
+        QCOMPARE(auth->state().errorMessage().value_or(QString()), QStringLiteral("تعذر حفظ الجلسة على هذا الجهاز."));
+        QVERIFY(!state->session().isSignedIn());
+        QVERIFY(store->values().isEmpty());
+
+        // The next request, answered by the server, carries no bearer token.
+        QVERIFY(m_sandbox.clearRequests());
+        QSignalSpy answered(state->api().get(QStringLiteral("api/public/branding/")), &ApiCall::finished);
+        QVERIFY(answered.wait(15000));
+        const Json log = m_sandbox.requests();
+        QCOMPARE(log.size(), 1u);
+        QVERIFY(!log[0].at("headers").contains("authorization"));
+    }
+
     void withoutTokenNoRequestIsMade()
     {
         auto state = container(m_sandbox.baseUrl(), {});

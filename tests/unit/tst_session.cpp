@@ -193,7 +193,61 @@ private slots:
         session.saveSession("B", "n", "p", "R", "1", [&](QString error) { saveError = error; });
         QTRY_VERIFY(saveError.has_value());
         QCOMPARE(*saveError, QStringLiteral("keyring locked"));
-        QCOMPARE(store.operationCount(), 2); // stops at the first failed write
+        // Stops at the first failed write, then tries to delete what was written.
+        QCOMPARE(store.operationCount(), 3);
+        QVERIFY(!session.isSignedIn());
+    }
+
+    // A keyring that reads but refuses writes: the session that could not be
+    // stored is not kept in memory either, and nothing of it stays stored.
+    void failedSaveKeepsNoSession()
+    {
+        MemorySecureStore store;
+        SessionStore session(&store);
+        store.setWriteFailure(QStringLiteral("write refused"));
+        QSignalSpy changed(&session, &SessionStore::accessTokenChanged);
+        std::optional<QString> saveError;
+        session.saveSession("B", "n", "p", "R", "1", [&](QString error) { saveError = error; });
+        QCOMPARE(session.accessToken(), std::optional<QString>(QStringLiteral("B"))); // at once, as always
+        QTRY_VERIFY(saveError.has_value());
+        QCOMPARE(*saveError, QStringLiteral("write refused"));
+        QVERIFY(!session.accessToken());
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(store.values().isEmpty());
+
+        // A save that works after it keeps its token.
+        store.setWriteFailure(QString());
+        saveError.reset();
+        session.saveSession("C", "n", "p", "R", "1", [&](QString error) { saveError = error; });
+        QTRY_VERIFY(saveError.has_value());
+        QVERIFY(saveError->isEmpty());
+        QCOMPARE(session.accessToken(), std::optional<QString>(QStringLiteral("C")));
+        QCOMPARE(store.values().value(SessionStore::refreshTokenKey), QStringLiteral("R"));
+    }
+
+    // Keys written before the failing one do not stay behind.
+    void failedSaveRemovesWhatItWrote()
+    {
+        // Fails every write after the first two.
+        class FailsLater : public MemorySecureStore
+        {
+        public:
+            void write(const QString &key, const QString &value, Done done) override
+            {
+                if (++m_writes > 2)
+                    setWriteFailure(QStringLiteral("disk full"));
+                MemorySecureStore::write(key, value, std::move(done));
+            }
+            int m_writes = 0;
+        } store;
+        SessionStore session(&store);
+        std::optional<QString> saveError;
+        session.saveSession("B", "n", "p", "R", "1", [&](QString error) { saveError = error; });
+        QTRY_VERIFY(saveError.has_value());
+        QCOMPARE(*saveError, QStringLiteral("disk full"));
+        QCOMPARE(store.m_writes, 3);
+        QVERIFY(store.values().isEmpty());
+        QVERIFY(!session.isSignedIn());
     }
 };
 

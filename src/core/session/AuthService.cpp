@@ -83,8 +83,11 @@ void AuthService::completeSignIn(const ApiCall &call, const QString &defaultMess
                            [self, profile, done](const QString &error) {
                                if (!self)
                                    return;
-                               if (!error.isEmpty())
+                               if (!error.isEmpty()) {
+                                   // The store has let the session go: the patient is signed out.
+                                   self->update({.isAuthenticated = false, .user = std::optional<UserProfile>()});
                                    return self->fail(OtherFailure{text(sessionNotSaved)}, done);
+                               }
                                self->update({.isLoading = false, .isAuthenticated = true, .user = profile});
                                if (done)
                                    done(true);
@@ -162,9 +165,12 @@ void AuthService::adoptSession(const QString &access, const QString &refresh, co
     QPointer<AuthService> self(this);
     m_session->saveSession(access, profile.fullName, profile.phone, refresh, QString::number(profile.id),
                            [self, profile, done](const QString &error) {
-                               // A session that could not be kept is not adopted.
+                               // A session that could not be kept is not adopted, and
+                               // the store has let it go: the patient is signed out.
                                if (self && error.isEmpty())
                                    self->update({.isAuthenticated = true, .user = profile, .clearMessages = true});
+                               else if (self)
+                                   self->update({.isAuthenticated = false, .user = std::optional<UserProfile>()});
                                if (done)
                                    done(error);
                            });

@@ -20,7 +20,7 @@ void MemorySecureStore::read(const QString &key, ReadDone done)
 void MemorySecureStore::write(const QString &key, const QString &value, Done done)
 {
     ++m_operations;
-    const QString error = m_failure;
+    const QString error = m_failure.isEmpty() ? m_writeFailure : m_failure;
     if (error.isEmpty())
         m_values.insert(key, value);
     QTimer::singleShot(0, this, [done = std::move(done), error] { done(error); });

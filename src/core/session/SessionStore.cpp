@@ -37,12 +37,29 @@ void SessionStore::saveSession(const QString &access, const QString &fullName, c
                                const QString &refresh, const QString &userId, Done done)
 {
     setAccessToken(access);
+    QPointer<SessionStore> self(this);
     writeFrom({{accessTokenKey, access},
                {refreshTokenKey, refresh},
                {userIdKey, userId},
                {fullNameKey, fullName},
                {phoneKey, phone}},
-              std::move(done));
+              [self, access, done = std::move(done)](QString error) {
+                  if (error.isEmpty() || !self) {
+                      if (done)
+                          done(error);
+                      return;
+                  }
+                  // A session that cannot be kept is not kept in part: the
+                  // token leaves memory (unless a newer save has replaced it)
+                  // and the keys written so far are deleted, as far as the
+                  // store lets them be. The write's error is the one reported.
+                  if (self->m_accessToken == access)
+                      self->setAccessToken(std::nullopt);
+                  self->m_backend->remove(allKeys(), [done, error](QString) {
+                      if (done)
+                          done(error);
+                  });
+              });
 }
 
 void SessionStore::writeFrom(QList<std::pair<QString, QString>> pending, Done done)

@@ -35,7 +35,9 @@ public:
     // store error the token stays absent and the error is passed on.
     void loadAccessToken(Done done = {});
     // Sets the in-memory token at once, then writes the five keys one after
-    // the other, each awaited. Stops at the first failed write.
+    // the other, each awaited. At the first failed write it stops, forgets
+    // the in-memory token again and deletes the five keys (best effort), so
+    // that no half-kept session is used; `done` gets the write's error.
     void saveSession(const QString &access, const QString &fullName, const QString &phone,
                      const QString &refresh, const QString &userId, Done done = {});
     // Forgets the in-memory token, then deletes the five keys.
