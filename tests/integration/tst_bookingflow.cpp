@@ -3,6 +3,7 @@
 #include "FakeHttpServer.h"
 #include "SandboxProcess.h"
 
+#include "core/api/ApiClient.h"
 #include "core/api/ApiFailure.h"
 #include "core/session/AuthService.h"
 #include "core/session/MemorySecureStore.h"
@@ -62,7 +63,8 @@ struct Client
             return std::nullopt;
         }
         lastError.clear();
-        return std::get<Appointment>(*result);
+        lastNote = std::get<Booked>(*result).note;
+        return std::get<Booked>(*result).appointment;
     }
 
     std::optional<bool> cancel(qint64 id)
@@ -93,6 +95,7 @@ struct Client
     MemorySecureStore *store = nullptr;
     AuthService *auth = nullptr;
     QString lastError;
+    QString lastNote; // the note of the last booking made
 };
 
 BookingRequest sampleRequest()
@@ -365,6 +368,80 @@ private slots:
         QVERIFY(Client::settled(appointments));
         // Only a successful cancellation asks for the list again.
         QCOMPARE(fake.requests().size(), before + (ok ? 2 : 1));
+    }
+
+    // A guest's booking that the server makes, with a session that the
+    // keyring refuses to store: the booking stands and is confirmed once,
+    // the patient is told in a note that the sign-in was not kept, and no
+    // token stays in memory.
+    void bookingStandsWhenTheSessionCannotBeKept()
+    {
+        test::SandboxProcess sandbox;
+        QVERIFY(sandbox.start());
+        Client c(sandbox.baseUrl(), sandbox.signingKey().toUtf8(), test::SandboxProcess::tlsConfiguration());
+        QVERIFY(!c.auth->isAuthenticated());
+        c.store->setWriteFailure(QStringLiteral("The keyring is locked"));
+
+        DoctorDirectory *directory = c.state->shared<DoctorDirectory>();
+        directory->list()->watch();
+        QVERIFY(Client::settled(directory->list()));
+        QVERIFY(!directory->list()->value().items.isEmpty());
+        const qint64 doctorId = directory->list()->value().items.constFirst().id;
+        QDate date;
+        QString time;
+        for (int day = 1; day <= 14 && time.isEmpty(); ++day) {
+            date = QDate::currentDate().addDays(day);
+            LoadOf<QStringList> *free =
+                c.state->shared<BookingSlots>()->slotsFor(date.toString(Qt::ISODate), doctorId);
+            free->watch();
+            QVERIFY(Client::settled(free));
+            if (!free->value().isEmpty())
+                time = free->value().constFirst();
+        }
+        QVERIFY(!time.isEmpty());
+        const QString phone = QStringLiteral("73%1").arg(QRandomGenerator::global()->bounded(1000000, 9999999));
+        QVERIFY(sandbox.clearRequests());
+
+        BookingForm form;
+        form.start(*c.state);
+        form.setDoctorId(doctorId);
+        form.setDate(date);
+        form.setTime(time);
+        form.setName(QStringLiteral("هالة الأغبري"));
+        form.setPhone(phone);
+        QSignalSpy booked(&form, &BookingForm::booked);
+        QSignalSpy noted(&form, &BookingForm::noted);
+        form.submit();
+        QVERIFY(booked.wait(15000));
+        QVERIFY(!form.action()->isFailed());
+        QCOMPARE(form.action()->errorText(), QString());
+        const Appointment appointment = booked.at(0).at(0).value<Appointment>();
+        QVERIFY(appointment.id > 0);
+        QCOMPARE(appointment.time.left(5), time.left(5));
+        QCOMPARE(noted.size(), 1);
+        QCOMPARE(noted.at(0).at(0).toString(), sessionNotKeptNote());
+
+        // Signed out everywhere: the shown state, the memory and the store.
+        QVERIFY(!c.auth->isAuthenticated());
+        QVERIFY(!c.state->session().isSignedIn());
+        QVERIFY(c.store->values().isEmpty());
+
+        // A round trip that the server answers, then the log: one booking,
+        // and the next request carries no bearer token.
+        QObject context;
+        bool answered = false;
+        c.state->api().get(QStringLiteral("api/public/branding/"))->onFinished(&context, [&](const ApiCall &call) {
+            answered = call.succeeded();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 15000);
+        int bookings = 0;
+        for (const auto &entry : sandbox.requests()) {
+            if (entry.at("method") == "POST" && entry.at("path") == "api/appointments/")
+                ++bookings;
+            if (entry.at("path") == "api/public/branding/")
+                QVERIFY(!entry.at("headers").contains("authorization"));
+        }
+        QCOMPARE(bookings, 1);
     }
 
     // A new patient's journey against the sandbox: find a cardiologist, open

@@ -6,6 +6,7 @@
 #include "core/state/Invalidation.h"
 #include "core/state/StateContainer.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace qelora {
@@ -61,9 +62,21 @@ std::optional<GuestSession> guestSessionOf(const json::Json &data, const Appoint
     return session;
 }
 
-const QString bookingFailedText = QStringLiteral("فشلت عملية الحجز");
+constexpr const char *bookingFailedSource = QT_TRANSLATE_NOOP("qelora::Booking", "فشلت عملية الحجز");
+constexpr const char *sessionNotKeptSource =
+    QT_TRANSLATE_NOOP("qelora::Booking", "تم الحجز، لكن تعذر حفظ تسجيل الدخول على هذا الجهاز. يرجى تسجيل الدخول برقم هاتفك.");
 
 } // namespace
+
+QString bookingFailedText()
+{
+    return QCoreApplication::translate("qelora::Booking", bookingFailedSource);
+}
+
+QString sessionNotKeptNote()
+{
+    return QCoreApplication::translate("qelora::Booking", sessionNotKeptSource);
+}
 
 void bookAppointment(StateContainer &state, QObject *context, const BookingRequest &request,
                      std::function<void(BookingResult)> done)
@@ -71,7 +84,7 @@ void bookAppointment(StateContainer &state, QObject *context, const BookingReque
     AuthService *auth = state.auth();
     Invalidation *invalidation = &state.invalidation();
     const auto finish = [invalidation, done](BookingResult result) {
-        if (std::holds_alternative<Appointment>(result)) {
+        if (std::holds_alternative<Booked>(result)) {
             invalidation->invalidate(appointmentsTopic);
             invalidation->invalidate(liveQueueTopic);
         }
@@ -85,29 +98,29 @@ void bookAppointment(StateContainer &state, QObject *context, const BookingReque
         }
         const ApiResponse &reply = finished.response();
         if (!reply.isSuccessEnvelope()) {
-            finish(Failure{ApiFailure::fromEnvelope(reply, bookingFailedText)});
+            finish(Failure{ApiFailure::fromEnvelope(reply, bookingFailedText())});
             return;
         }
         const json::Json &data = reply.data();
         const std::optional<Appointment> appointment = json::readRecord(data, readAppointment);
         if (!appointment) {
-            finish(Failure{OtherFailure{bookingFailedText}});
+            finish(Failure{OtherFailure{bookingFailedText()}});
             return;
         }
         const std::optional<GuestSession> session = guestSessionOf(data, *appointment, request);
         if (!session) {
-            finish(*appointment);
+            finish(Booked{*appointment, {}});
             return;
         }
+        // The server has made the booking whatever becomes of the session:
+        // reporting it as failed would invite a second booking. A session
+        // that cannot be stored only adds the note.
         QPointer<QObject> alive(context);
         auth->adoptSession(session->access, session->refresh, session->profile,
                            [alive, appointment, finish](const QString &error) {
                                if (!alive)
                                    return;
-                               if (!error.isEmpty())
-                                   finish(Failure{OtherFailure{error}});
-                               else
-                                   finish(*appointment);
+                               finish(Booked{*appointment, error.isEmpty() ? QString() : sessionNotKeptNote()});
                            });
     });
 }

@@ -178,9 +178,11 @@ void BookingForm::submit()
     StateContainer *state = m_state;
     m_action->run([this, state, request](QObject *context, Action::Done done) {
         bookAppointment(*state, context, request, [this, done](BookingResult result) {
-            if (auto *appointment = std::get_if<Appointment>(&result)) {
+            if (auto *made = std::get_if<Booked>(&result)) {
                 done(std::nullopt);
-                emit booked(*appointment);
+                if (!made->note.isEmpty())
+                    emit noted(made->note);
+                emit booked(made->appointment);
             } else {
                 done(std::get<Failure>(std::move(result)));
             }

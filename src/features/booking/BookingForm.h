@@ -104,6 +104,9 @@ signals:
     void canSubmitChanged();
     // Something to choose first (a doctor, a time), as a short message.
     void incomplete(const QString &message);
+    // Something the patient should know about a booking that was made (the
+    // sign-in it came with could not be kept); sent just before booked().
+    void noted(const QString &message);
     // The server booked the appointment.
     void booked(const qelora::Appointment &appointment);
 

@@ -17,6 +17,7 @@ ScreenPage {
         // directory's list does not hold it.
         doctorId: page.route && page.route.params.doctorId !== undefined ? page.route.params.doctorId : 0
         onIncomplete: message => page.snack(message, Theme.alert)
+        onNoted: message => page.snack(message, Theme.alert)
         onBooked: appointment => App.router.replace("/appointment-confirmation", appointment)
     }
 
