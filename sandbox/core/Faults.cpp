@@ -53,7 +53,10 @@ std::optional<Fault> Fault::fromJson(const Json &json, std::string &error) {
     return std::nullopt;
   }
   Fault fault;
-  for (const auto &[key, value] : json.items()) {
+  for (const auto &item : json.items()) {
+    // Named references, not a structured binding: lambdas capture them.
+    const std::string &key = item.key();
+    const Json &value = item.value();
     const auto wrong = [&](const char *expected) {
       error = "\"" + key + "\" must be " + expected;
       return std::nullopt;

@@ -35,8 +35,11 @@ public:
   bool run();
   void stop();
 
-private:
+  // Handles one request as read off the socket; the listener calls it from
+  // its threads. Admin paths answer loopback clients only.
   void dispatch(const httplib::Request &request, httplib::Response &response);
+
+private:
   void dispatchAdmin(const httplib::Request &request, httplib::Response &response);
   // Runs the handler and turns its errors into replies.
   void invoke(const Router::Match &match, const httplib::Request &request, httplib::Response &response,

@@ -220,7 +220,7 @@ void TestSandboxProfile::passwordChange()
 {
     const QString phone = QStringLiteral("781234567");
     QVERIFY(m_client->registerPatient(phone, QStringLiteral("old-pass"), QStringLiteral("منى")));
-    const auto [access, refresh] = m_client->login(phone, QStringLiteral("old-pass"));
+    const QByteArray access = m_client->login(phone, QStringLiteral("old-pass")).first;
     QVERIFY(!access.isEmpty());
 
     const auto patch = [&](const QString &oldPassword, const QString &newPassword) {
