@@ -49,9 +49,9 @@ const QString readDefault = QStringLiteral("تعذر تحميل قائمة ال�
 const QString uploadDefault = QStringLiteral("تعذر حفظ الصورة");
 const QString profileDefault = QStringLiteral("تعذر تحميل الملف الشخصي");
 
-constexpr std::chrono::milliseconds connectLimit{1000};
-constexpr std::chrono::milliseconds receiveLimit{1000};
-constexpr int slowReplyMs = 2500; // longer than either limit
+constexpr std::chrono::milliseconds connectLimit{2000};
+constexpr std::chrono::milliseconds receiveLimit{2000};
+constexpr int slowReplyMs = 5000; // well past either limit
 
 QString sandboxText(const char *text)
 {
