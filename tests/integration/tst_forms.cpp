@@ -197,11 +197,13 @@ private slots:
         // Nothing to offer before a doctor is chosen.
         QVERIFY(form.freeTimes() == nullptr);
         form.setDoctorId(1);
-        form.setDate(workingDay(2));
+        const QDate first = workingDay(2);
+        form.setDate(first);
         QTRY_VERIFY_WITH_TIMEOUT(!form.times().isEmpty(), 10000);
         form.setTime(form.times().constFirst());
-        // Another date: the time must be chosen again.
-        form.setDate(workingDay(3));
+        // Another date (the working day after the first, whatever the
+        // weekday today): the time must be chosen again.
+        form.setDate(workingDay(int(QDate::currentDate().daysTo(first)) + 1));
         QCOMPARE(form.time(), QString());
     }
 

@@ -57,6 +57,9 @@ SandboxProcess::~SandboxProcess()
         std::fprintf(stderr, "qelora-sandbox ended with exit code %d%s\n", m_process.exitCode(),
             m_process.exitStatus() == QProcess::CrashExit ? " (crashed)" : "");
         dumpServerErrors();
+        // A server that crashed, or that a sanitizer stopped (a leak is only
+        // reported at exit), fails the test that used it.
+        qFatal("the sandbox server did not end cleanly");
     }
 }
 
