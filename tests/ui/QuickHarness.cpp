@@ -2,11 +2,14 @@
 
 #include "app/AppRoutes.h"
 #include "app/Application.h"
+#include "core/api/ApiCall.h"
+#include "core/api/ApiClient.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace qelora::test {
@@ -73,6 +76,13 @@ bool QuickHarness::load()
 QQuickItem *QuickHarness::item(const QString &objectName) const
 {
     return m_window->findChild<QQuickItem *>(objectName);
+}
+
+bool QuickHarness::roundTrip()
+{
+    ApiCall *call = m_state->api().get(QStringLiteral("api/public/branding/"));
+    QSignalSpy finished(call, &ApiCall::finished);
+    return finished.wait(10000);
 }
 
 void QuickHarness::resize(int width, int height)

@@ -38,6 +38,11 @@ public:
 
     // An item of the window by its objectName (the first found).
     QQuickItem *item(const QString &objectName) const;
+    // A harmless request through the application's own client, answered by
+    // the server: a request that a screen sent before it has reached the
+    // server by the time this returns true. Checks that nothing was sent
+    // read the server's request log after it.
+    bool roundTrip();
     // Resizes the window and lets layouts and bindings settle.
     void resize(int width, int height);
 

@@ -437,6 +437,14 @@ private slots:
         h->resize(900, 1400);
         h->router()->go("/home");
         h->state().shared<DoctorDirectory>()->setQuery(search);
+        // The form opens over the directory's list as the row describes it:
+        // loaded, and holding doctor 1 unless the search leaves it out.
+        ListLoad<Doctor> *directory = h->state().shared<DoctorDirectory>()->list();
+        QTRY_VERIFY_WITH_TIMEOUT(directory->isReady()
+                                     && std::ranges::any_of(directory->value().items,
+                                                            [](const Doctor &d) { return d.id == 1; })
+                                            == !profileAsked,
+                                 10000);
         h->router()->push("/book?" + query);
         Screen s{*h};
         QTRY_VERIFY(s.form());
@@ -446,6 +454,8 @@ private slots:
         QCOMPARE(s.shown("chooseDoctorFirst"), !slotsAsked);
         if (slotsAsked)
             QTRY_VERIFY_WITH_TIMEOUT(s.shown("slotChips") || s.shown("noFreeSlots"), 10000);
+        // A request that was not sent is not in the log once a later one is answered.
+        QVERIFY(h->roundTrip());
         QCOMPARE(!logged("GET", "api/appointments/slots/").isEmpty(), slotsAsked);
         QCOMPARE(!logged("GET", "api/public/doctors/1/").isEmpty(), profileAsked);
     }

@@ -282,7 +282,9 @@ private slots:
                     return true;
             return false;
         };
-        // The first page has come back; the next one waits for the end of the list.
+        // The first page has come back; the next one waits for the end of the
+        // list (not asked for by the time a later request is answered).
+        QVERIFY(h->roundTrip());
         QVERIFY(askedForPage("1"));
         QVERIFY(!askedForPage("2"));
         QVERIFY(QMetaObject::invokeMethod(home.scroller(), "positionViewAtEnd"));
