@@ -158,7 +158,7 @@ void BM_ParseOnly(benchmark::State &state)
     benchmark::DoNotOptimize(doc);
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
-  state.counters["reply_bytes"] = double(text.size());
+  state.SetLabel(std::to_string(text.size()) + " bytes");
 }
 
 void BM_ParseAndRead(benchmark::State &state)

@@ -1,10 +1,12 @@
 #include "app/Application.h"
 #include "app/ErrorHook.h"
+#include "app/StartupProbe.h"
 #include "core/session/AuthService.h"
 #include "core/state/StateContainer.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -31,6 +33,18 @@ int main(int argc, char *argv[])
         QObject::connect(state->auth(), &qelora::AuthService::sessionChecked, &app,
                          [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
         QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(2); });
+    }
+    // --probe [--probe-idle=SECONDS]: the start-up benchmark's measurements
+    // (see StartupProbe.h); never used by a patient's run.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--probe"))) {
+        int idleSeconds = 0;
+        for (const QString &argument : arguments) {
+            if (argument.startsWith(QStringLiteral("--probe-idle=")))
+                idleSeconds = argument.section(QLatin1Char('='), 1).toInt();
+        }
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        qelora::startStartupProbe(window, state->router(), idleSeconds);
     }
     return app.exec();
 }

@@ -112,6 +112,20 @@ private slots:
                  QByteArray("5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"));
     }
 
+    // One signer signs many requests: each signature is that of its own
+    // message, whatever was signed before, and equals the one-off signature.
+    void signerKeepsNoMessageBetweenSignatures()
+    {
+        const QByteArray longKey(200, 'k'); // longer than a block: hashed first
+        for (const QByteArray &key : {QByteArray("key"), longKey}) {
+            const RequestSigner signer(key);
+            for (const QByteArray &body : {QByteArray(R"({"a":"b"})"), QByteArray(), QByteArray(3000, 'x')}) {
+                QCOMPARE(signer.sign(1765800000123, body), hmacSha256Hex(key, "1765800000123." + body));
+                QCOMPARE(signer.sign(1765800000123, body), requestSignature(key, 1765800000123, body));
+            }
+        }
+    }
+
     void renewalAccessToken_data()
     {
         QTest::addColumn<QByteArray>("body");

@@ -65,6 +65,13 @@ PreparedRequest prepareRequest(const QByteArray &method, QNetworkRequest request
                                const std::optional<QString> &accessToken, QByteArrayView signingKey,
                                qint64 nowMsecs)
 {
+    return prepareRequest(method, std::move(request), body, accessToken, RequestSigner(signingKey), nowMsecs);
+}
+
+PreparedRequest prepareRequest(const QByteArray &method, QNetworkRequest request, const RequestBody &body,
+                               const std::optional<QString> &accessToken, const RequestSigner &signer,
+                               qint64 nowMsecs)
+{
     PreparedRequest prepared;
     const bool multipart = std::holds_alternative<MultipartForm>(body);
     const bool hasBody = !std::holds_alternative<std::monostate>(body);
@@ -78,8 +85,10 @@ PreparedRequest prepareRequest(const QByteArray &method, QNetworkRequest request
     if (!isUnsignedMethod(method)) {
         if (multipart)
             request.setRawHeader("X-Is-Multipart", "true");
-        request.setRawHeader("X-Timestamp", QByteArray::number(nowMsecs));
-        request.setRawHeader("X-Request-Signature", requestSignature(signingKey, nowMsecs, prepared.body));
+        // The same digits in the header and in the signed message.
+        const QByteArray timestamp = QByteArray::number(nowMsecs);
+        request.setRawHeader("X-Timestamp", timestamp);
+        request.setRawHeader("X-Request-Signature", signer.sign(timestamp, prepared.body));
     }
     prepared.request = std::move(request);
     return prepared;
@@ -130,7 +139,8 @@ std::variant<ApiResponse, Failure> readReply(QNetworkReply *reply, std::optional
 
 ApiClient::ApiClient(QNetworkAccessManager *network, ApiConfig config, SessionStore *session, const Clock *clock,
                      QObject *parent)
-    : QObject(parent), m_network(network), m_config(std::move(config)), m_session(session), m_clock(clock)
+    : QObject(parent), m_network(network), m_config(std::move(config)), m_session(session), m_clock(clock),
+      m_signer(m_config.signingKey)
 {
 }
 
@@ -171,7 +181,7 @@ void ApiClient::startAttempt(ApiCall *call)
     request.setSslConfiguration(m_config.tls);
     request.setRawHeader("Accept", "application/json");
     PreparedRequest prepared = prepareRequest(call->m_method, std::move(request), call->m_body,
-                                              m_session->accessToken(), m_config.signingKey,
+                                              m_session->accessToken(), m_signer,
                                               m_clock->nowMsecsSinceEpoch());
     call->m_sentToken = m_session->accessToken();
     QString error;

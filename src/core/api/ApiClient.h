@@ -3,6 +3,7 @@
 #include "core/api/ApiCall.h"
 #include "core/api/ApiConfig.h"
 #include "core/api/Clock.h"
+#include "core/api/RequestSigner.h"
 
 #include <QNetworkRequest>
 #include <QObject>
@@ -27,6 +28,10 @@ struct PreparedRequest
 // HEAD and OPTIONS, the timestamp and the signature over the bytes sent.
 PreparedRequest prepareRequest(const QByteArray &method, QNetworkRequest request, const RequestBody &body,
                                const std::optional<QString> &accessToken, QByteArrayView signingKey,
+                               qint64 nowMsecs);
+// The same with the signer of a key, prepared once.
+PreparedRequest prepareRequest(const QByteArray &method, QNetworkRequest request, const RequestBody &body,
+                               const std::optional<QString> &accessToken, const RequestSigner &signer,
                                qint64 nowMsecs);
 
 // The one client of the platform's REST API. Every request gets the JSON
@@ -76,6 +81,7 @@ private:
     ApiConfig m_config;
     SessionStore *m_session;
     const Clock *m_clock;
+    RequestSigner m_signer; // of m_config.signingKey
     bool m_renewing = false;
     QList<QPointer<ApiCall>> m_waiting; // refused calls waiting for the renewal in flight
 };

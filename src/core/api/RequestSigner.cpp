@@ -1,7 +1,5 @@
 #include "core/api/RequestSigner.h"
 
-#include <QMessageAuthenticationCode>
-
 namespace qelora {
 
 QByteArray hmacSha256Hex(QByteArrayView key, QByteArrayView message)
@@ -13,11 +11,23 @@ QByteArray hmacSha256Hex(QByteArrayView key, QByteArrayView message)
 
 QByteArray requestSignature(QByteArrayView key, qint64 timestampMs, QByteArrayView body)
 {
-    QByteArray message = QByteArray::number(timestampMs);
-    message.reserve(message.size() + 1 + body.size());
-    message.append('.');
-    message.append(body);
-    return hmacSha256Hex(key, message);
+    return RequestSigner(key).sign(timestampMs, body);
+}
+
+RequestSigner::RequestSigner(QByteArrayView key) : m_mac(QCryptographicHash::Sha256, key.toByteArray()) {}
+
+QByteArray RequestSigner::sign(QByteArrayView timestamp, QByteArrayView body) const
+{
+    m_mac.reset();
+    m_mac.addData(timestamp.data(), timestamp.size());
+    m_mac.addData(".", 1);
+    m_mac.addData(body.data(), body.size());
+    return m_mac.result().toHex();
+}
+
+QByteArray RequestSigner::sign(qint64 timestampMs, QByteArrayView body) const
+{
+    return sign(QByteArray::number(timestampMs), body);
 }
 
 } // namespace qelora

@@ -1,0 +1,25 @@
+#pragma once
+
+class QQuickWindow;
+
+namespace qelora {
+
+class AppRouter;
+
+// The start-up probe of the benchmarks (bench/startup-probe.sh), reached only
+// with the command-line option --probe. It prints on standard output:
+//   first-frame-us N   wall-clock time of the first frame shown, in
+//                      microseconds since the epoch
+//   peak-rss-kb N      the peak resident memory once the splash has handed
+//                      over and each of the five tabs has been shown
+//   idle-ticks N ...   with --probe-idle=SECONDS: the processor time used
+//                      over that many quiet seconds afterwards, in clock ticks
+// and then quits.
+void startStartupProbe(QQuickWindow *window, AppRouter *router, int idleSeconds);
+
+// The numbers the probe reads from /proc/self: peak resident memory (VmHWM)
+// in KiB, and user plus system time in clock ticks.
+long peakResidentKb();
+long processorTicks();
+
+} // namespace qelora
