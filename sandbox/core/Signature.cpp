@@ -28,9 +28,12 @@ SignatureResult SignatureCheck::check(const httplib::Request &request,
   if (const auto r = std::from_chars(begin, end, millis); r.ec != std::errc() || r.ptr != end)
     return SignatureResult::BadTimestamp;
 
-  const auto sent = std::chrono::system_clock::time_point(std::chrono::milliseconds(millis));
-  const auto skew = now > sent ? now - sent : sent - now;
-  if (skew > maxSkew)
+  // Compared in milliseconds: a 15-digit count of milliseconds does not fit
+  // the clock's nanoseconds, and converting it would overflow.
+  const long long nowMillis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+  const long long skew = nowMillis > millis ? nowMillis - millis : millis - nowMillis;
+  if (skew > std::chrono::duration_cast<std::chrono::milliseconds>(maxSkew).count())
     return SignatureResult::BadTimestamp;
 
   // The empty-body rule holds only for bodies that really are multipart forms.

@@ -113,6 +113,25 @@ void TestSandboxAuth::login()
     QVERIFY(profile.body.contains("أحمد"));
 }
 
+// A timestamp of at most 15 digits whose count of nanoseconds, taken modulo
+// 2^64, falls within a minute of now: a check that converted it to the clock's
+// nanoseconds would overflow and read it as the present.
+static QByteArray wrappingTimestamp(qint64 nowMs)
+{
+    const quint64 factor = 15625; // 10^6 / 2^6
+    quint64 inverse = factor;     // Newton's iteration: the inverse of an odd number modulo 2^64
+    for (int i = 0; i < 6; ++i)
+        inverse *= 2 - factor * inverse;
+    const quint64 mask = (quint64(1) << 58) - 1;
+    // millis * 15625 = t (mod 2^58), so millis * 10^6 = 64 t (mod 2^64): now, in steps of 64 ns.
+    for (quint64 t = quint64(nowMs) * 1000000 / 64;; ++t) {
+        const quint64 millis = (t * inverse) & mask;
+        // Now itself is a solution; the one wanted lies centuries ahead.
+        if (millis <= 999999999999999ULL && millis > quint64(nowMs) * 2)
+            return QByteArray::number(millis);
+    }
+}
+
 void TestSandboxAuth::signature_data()
 {
     QTest::addColumn<QByteArray>("timestamp"); // empty: no header
@@ -126,6 +145,8 @@ void TestSandboxAuth::signature_data()
     QTest::newRow("six minutes ahead") << QByteArray::number(now + 6 * minuteMs) << QByteArray("valid") << 401;
     QTest::newRow("seconds, not milliseconds") << QByteArray::number(now / 1000) << QByteArray("valid") << 401;
     QTest::newRow("not a number") << QByteArray("12345abc") << QByteArray("valid") << 401;
+    QTest::newRow("largest timestamp") << QByteArray("999999999999999") << QByteArray("valid") << 401;
+    QTest::newRow("far future that wraps to now") << wrappingTimestamp(now) << QByteArray("valid") << 401;
     QTest::newRow("no timestamp") << QByteArray() << QByteArray("valid") << 401;
     QTest::newRow("no signature") << QByteArray::number(now) << QByteArray() << 401;
     QTest::newRow("wrong signature") << QByteArray::number(now) << QByteArray(64, '0') << 401;
