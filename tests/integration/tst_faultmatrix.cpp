@@ -23,6 +23,8 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace qelora;
 using qelora::json::Json;
 
@@ -376,6 +378,8 @@ private slots:
 
         const QMap<QString, QString> stored = p.store->values();
         const std::optional<QString> inMemory = p.state->session().accessToken();
+        // The screens follow the session: signed out exactly when it is gone.
+        QCOMPARE(p.state->auth()->isAuthenticated(), sessionKept);
         if (sessionKept) {
             QCOMPARE(stored.value(SessionStore::refreshTokenKey), refresh);
             QCOMPARE(stored.value(SessionStore::userIdKey), QStringLiteral("1"));
@@ -388,6 +392,40 @@ private slots:
             QCOMPARE(stored, (QMap<QString, QString>()));
             QVERIFY(!p.state->session().isSignedIn());
         }
+    }
+
+    // A sign-out while a renewal is on its way: the renewal's answer, which
+    // comes after it, must not bring the session back.
+    void signOutDuringARenewalStaysSignedOut()
+    {
+        const QMap<QString, QString> session = freshSession();
+        QVERIFY(!session.isEmpty());
+        Patient p(m_sandbox.baseUrl(), m_sandbox, session);
+        QVERIFY(p.state->auth()->isAuthenticated());
+        QVERIFY(p.useAccessToken(staleAccess, session.value(SessionStore::refreshTokenKey)));
+        QVERIFY(m_sandbox.setFault({{"delay_ms", 2000}, {"paths", {"api/token/refresh/"}}}));
+        QVERIFY(m_sandbox.clearRequests());
+
+        QObject context;
+        bool finished = false;
+        p.state->api().get(QStringLiteral("api/profile/"))->onFinished(&context, [&](const ApiCall &) {
+            finished = true;
+        });
+        // The refusal has been sent; give the client a moment to start the
+        // renewal, which the server holds for two seconds, then sign out.
+        QTRY_VERIFY_WITH_TIMEOUT(m_sandbox.requests().size() == 1, 10000);
+        QTest::qWait(300);
+        bool signedOut = false;
+        p.state->auth()->logout([&] { signedOut = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(signedOut, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 15000);
+        // The renewal has been answered by now (the call waited for it).
+        const Json log = m_sandbox.requests();
+        QVERIFY(std::any_of(log.begin(), log.end(),
+                            [](const Json &r) { return r.value("path", "").find("token/refresh") != std::string::npos; }));
+        QCOMPARE(p.store->values(), (QMap<QString, QString>()));
+        QVERIFY(!p.state->session().isSignedIn());
+        QVERIFY(!p.state->auth()->isAuthenticated());
     }
 
     // A host or query value that holds "cors" does not turn a refusal into

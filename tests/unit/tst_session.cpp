@@ -198,6 +198,32 @@ private slots:
         QVERIFY(!session.isSignedIn());
     }
 
+    // A sign-out while a save is still writing its keys: the save stops, and
+    // no key it writes after the delete survives; a newer save is left alone.
+    void clearDuringASaveLeavesNothing()
+    {
+        MemorySecureStore store;
+        SessionStore session(&store);
+        std::optional<QString> saveError;
+        bool cleared = false;
+        session.saveSession("B", "n", "p", "R", "1", [&](QString error) { saveError = error; });
+        session.clearSession([&](QString) { cleared = true; });
+        QTRY_VERIFY(saveError.has_value() && cleared);
+        QVERIFY(!saveError->isEmpty());
+        QCOMPARE(store.values(), (QMap<QString, QString>()));
+        QVERIFY(!session.isSignedIn());
+
+        std::optional<QString> firstError, secondError;
+        session.saveSession("C", "n", "p", "R1", "1", [&](QString error) { firstError = error; });
+        session.saveSession("D", "m", "q", "R2", "2", [&](QString error) { secondError = error; });
+        QTRY_VERIFY(firstError.has_value() && secondError.has_value());
+        QVERIFY(!firstError->isEmpty());
+        QCOMPARE(*secondError, QString());
+        QCOMPARE(store.values().value(SessionStore::accessTokenKey), QStringLiteral("D"));
+        QCOMPARE(store.values().value(SessionStore::refreshTokenKey), QStringLiteral("R2"));
+        QCOMPARE(session.accessToken(), std::optional<QString>(QStringLiteral("D")));
+    }
+
     // A keyring that reads but refuses writes: the session that could not be
     // stored is not kept in memory either, and nothing of it stays stored.
     void failedSaveKeepsNoSession()

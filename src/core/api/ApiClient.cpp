@@ -284,6 +284,7 @@ void ApiClient::recoverUnauthorized(ApiCall *call, Failure failure)
         return;
     }
     m_renewing = true;
+    m_renewalGeneration = m_session->generation();
     m_waiting = {call};
     QPointer<ApiClient> self(this);
     m_session->readRefreshToken([self](StoreRead stored) {
@@ -301,6 +302,8 @@ void ApiClient::renewAccessToken(const QString &refreshToken)
 {
     const RenewalClient renewal(m_network, m_config.baseUrl, m_config.tls);
     renewal.renew(refreshToken, this, [this, refreshToken](std::variant<ApiResponse, Failure> result) {
+        if (sessionChangedDuringRenewal())
+            return;
         const auto *response = std::get_if<ApiResponse>(&result);
         if (!response) {
             clearSessionAndEndRenewal();
@@ -327,6 +330,10 @@ void ApiClient::saveRenewedSession(const QString &access, const QString &refresh
     auto identity = std::make_shared<Identity>();
     QPointer<ApiClient> self(this);
     auto save = [self, identity, access, refresh] {
+        if (self->sessionChangedDuringRenewal())
+            return;
+        // The save is this renewal's own change of the session.
+        self->m_renewalGeneration = self->m_session->generation() + 1;
         self->m_session->saveSession(access, identity->fullName, identity->phone, refresh, identity->userId,
                                      [self](QString error) {
                                          if (!self)
@@ -361,8 +368,21 @@ void ApiClient::saveRenewedSession(const QString &access, const QString &refresh
     });
 }
 
+bool ApiClient::sessionChangedDuringRenewal()
+{
+    if (m_session->generation() == m_renewalGeneration)
+        return false;
+    // Signed out or signed in anew while the renewal ran: its result belongs
+    // to a session that is gone, and must neither bring it back nor delete
+    // the new one. The waiting calls end with their refusal.
+    endRenewal(RenewalOutcome::PassOn);
+    return true;
+}
+
 void ApiClient::clearSessionAndEndRenewal()
 {
+    if (sessionChangedDuringRenewal())
+        return;
     // Calls refused while the session is being deleted still join this
     // renewal and fail with it.
     QPointer<ApiClient> self(this);
@@ -390,6 +410,11 @@ void ApiClient::endRenewal(RenewalOutcome outcome)
 
 void ApiClient::failAndClearSession(ApiCall *call)
 {
+    if (m_session->accessToken() != call->m_sentToken) {
+        // The session it was refused with is already gone or replaced.
+        finish(call, *call->m_firstFailure);
+        return;
+    }
     QPointer<ApiCall> guard(call);
     m_session->clearSession([this, guard](QString) {
         if (guard && !guard->m_finished)

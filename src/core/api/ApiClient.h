@@ -72,6 +72,9 @@ private:
     void renewAccessToken(const QString &refreshToken);
     void saveRenewedSession(const QString &access, const QString &refresh);
     void clearSessionAndEndRenewal();
+    // Ends the renewal (the waiting calls with their refusal) when the session
+    // was saved or cleared by anyone else since it began; true then.
+    bool sessionChangedDuringRenewal();
     void endRenewal(RenewalOutcome outcome);
     void failAndClearSession(ApiCall *call);
     void finish(ApiCall *call, std::variant<ApiResponse, Failure> result);
@@ -83,6 +86,7 @@ private:
     const Clock *m_clock;
     RequestSigner m_signer; // of m_config.signingKey
     bool m_renewing = false;
+    quint64 m_renewalGeneration = 0; // the session's generation that the renewal in flight belongs to
     QList<QPointer<ApiCall>> m_waiting; // refused calls waiting for the renewal in flight
 };
 

@@ -34,6 +34,13 @@ QString text(const char *source)
 AuthService::AuthService(ApiClient *api, SessionStore *session, GoogleAccountClient *google, QObject *parent)
     : AuthStateHolder(parent), m_api(api), m_session(session), m_google(google)
 {
+    // The session can also end outside this service: the API client deletes
+    // it when a renewal fails or a renewed token is refused again. The
+    // screens follow at once. (A sign-in in progress settles the state itself.)
+    connect(m_session, &SessionStore::accessTokenChanged, this, [this] {
+        if (!m_session->isSignedIn() && isAuthenticated() && !isLoading())
+            update({.isAuthenticated = false, .user = std::optional<UserProfile>()});
+    });
 }
 
 void AuthService::begin()

@@ -36,23 +36,42 @@ void SessionStore::loadAccessToken(Done done)
 void SessionStore::saveSession(const QString &access, const QString &fullName, const QString &phone,
                                const QString &refresh, const QString &userId, Done done)
 {
+    const quint64 generation = ++m_generation;
     setAccessToken(access);
     QPointer<SessionStore> self(this);
-    writeFrom({{accessTokenKey, access},
+    writeFrom(generation,
+              {{accessTokenKey, access},
                {refreshTokenKey, refresh},
                {userIdKey, userId},
                {fullNameKey, fullName},
                {phoneKey, phone}},
-              [self, access, done = std::move(done)](QString error) {
-                  if (error.isEmpty() || !self) {
+              [self, access, generation, done = std::move(done)](QString error) {
+                  if (!self || (error.isEmpty() && self->m_generation == generation)) {
                       if (done)
                           done(error);
                       return;
                   }
+                  if (self->m_generation != generation) {
+                      // Overtaken by a newer save or a sign-out: this save stops
+                      // and leaves the newer state alone. Only a sign-out is
+                      // repeated, since a key written after its delete would
+                      // bring a part of the old session back.
+                      const QString overtaken = QStringLiteral("the session changed while it was being saved");
+                      if (self->m_clearedAt != self->m_generation) {
+                          if (done)
+                              done(overtaken);
+                          return;
+                      }
+                      self->m_backend->remove(allKeys(), [done, overtaken](QString) {
+                          if (done)
+                              done(overtaken);
+                      });
+                      return;
+                  }
                   // A session that cannot be kept is not kept in part: the
-                  // token leaves memory (unless a newer save has replaced it)
-                  // and the keys written so far are deleted, as far as the
-                  // store lets them be. The write's error is the one reported.
+                  // token leaves memory and the keys written so far are
+                  // deleted, as far as the store lets them be. The write's
+                  // error is the one reported.
                   if (self->m_accessToken == access)
                       self->setAccessToken(std::nullopt);
                   self->m_backend->remove(allKeys(), [done, error](QString) {
@@ -62,27 +81,28 @@ void SessionStore::saveSession(const QString &access, const QString &fullName, c
               });
 }
 
-void SessionStore::writeFrom(QList<std::pair<QString, QString>> pending, Done done)
+void SessionStore::writeFrom(quint64 generation, QList<std::pair<QString, QString>> pending, Done done)
 {
-    if (pending.isEmpty()) {
+    if (pending.isEmpty() || m_generation != generation) {
         if (done)
             done(QString());
         return;
     }
     const auto [key, value] = pending.takeFirst();
     QPointer<SessionStore> self(this);
-    m_backend->write(key, value, [self, pending, done = std::move(done)](QString error) mutable {
+    m_backend->write(key, value, [self, generation, pending, done = std::move(done)](QString error) mutable {
         if (!error.isEmpty() || !self) {
             if (done)
                 done(error);
             return;
         }
-        self->writeFrom(std::move(pending), std::move(done));
+        self->writeFrom(generation, std::move(pending), std::move(done));
     });
 }
 
 void SessionStore::clearSession(Done done)
 {
+    m_clearedAt = ++m_generation;
     setAccessToken(std::nullopt);
     m_backend->remove(allKeys(), [done = std::move(done)](QString error) {
         if (done)

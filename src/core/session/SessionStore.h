@@ -40,8 +40,15 @@ public:
     // that no half-kept session is used; `done` gets the write's error.
     void saveSession(const QString &access, const QString &fullName, const QString &phone,
                      const QString &refresh, const QString &userId, Done done = {});
-    // Forgets the in-memory token, then deletes the five keys.
+    // Forgets the in-memory token, then deletes the five keys. A save still
+    // writing stops, and deletes again after its last write.
     void clearSession(Done done = {});
+
+    // Changes with every save and every clear: work that read the session
+    // and then waited (a token renewal) can tell whether it still holds. A
+    // save overtaken by a newer save or a clear reports an error and leaves
+    // the newer state alone.
+    quint64 generation() const { return m_generation; }
 
     void readRefreshToken(ReadDone done) { m_backend->read(refreshTokenKey, std::move(done)); }
     void readUserId(ReadDone done) { m_backend->read(userIdKey, std::move(done)); }
@@ -53,10 +60,13 @@ signals:
 
 private:
     void setAccessToken(std::optional<QString> token);
-    void writeFrom(QList<std::pair<QString, QString>> pending, Done done);
+    // Writes the keys one after the other while the generation holds.
+    void writeFrom(quint64 generation, QList<std::pair<QString, QString>> pending, Done done);
 
     SecureStoreBackend *m_backend;
     std::optional<QString> m_accessToken;
+    quint64 m_generation = 0;
+    quint64 m_clearedAt = 0; // the generation of the last clear
 };
 
 } // namespace qelora
