@@ -819,6 +819,17 @@
     </message>
 </context>
 <context>
+    <name>qelora::Booking</name>
+    <message>
+        <source>فشلت عملية الحجز</source>
+        <translation>فشلت عملية الحجز</translation>
+    </message>
+    <message>
+        <source>تم الحجز، لكن تعذر حفظ تسجيل الدخول على هذا الجهاز. يرجى تسجيل الدخول برقم هاتفك.</source>
+        <translation>تم الحجز، لكن تعذر حفظ تسجيل الدخول على هذا الجهاز. يرجى تسجيل الدخول برقم هاتفك.</translation>
+    </message>
+</context>
+<context>
     <name>qelora::BookingForm</name>
     <message>
         <source>يرجى إدخال اسم المريض</source>

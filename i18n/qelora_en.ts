@@ -819,6 +819,17 @@
     </message>
 </context>
 <context>
+    <name>qelora::Booking</name>
+    <message>
+        <source>فشلت عملية الحجز</source>
+        <translation>Booking failed</translation>
+    </message>
+    <message>
+        <source>تم الحجز، لكن تعذر حفظ تسجيل الدخول على هذا الجهاز. يرجى تسجيل الدخول برقم هاتفك.</source>
+        <translation>The booking is made, but the sign-in could not be kept on this device. Please sign in with your phone number.</translation>
+    </message>
+</context>
+<context>
     <name>qelora::BookingForm</name>
     <message>
         <source>يرجى إدخال اسم المريض</source>

@@ -176,8 +176,10 @@ private slots:
 
         // The session: as before, unless the server refused it.
         if (sessionEnds) {
-            // Refused after a renewal: the client lets the stored session go.
+            // Refused after a renewal: the client lets the stored session go,
+            // and the screens show the patient signed out.
             QVERIFY(!h->state().session().isSignedIn());
+            QTRY_VERIFY_WITH_TIMEOUT(!h->state().auth()->isAuthenticated(), 5000);
         } else {
             QCOMPARE(h->state().auth()->isAuthenticated(), signedIn);
             QCOMPARE(h->state().session().accessToken(), tokenBefore);
