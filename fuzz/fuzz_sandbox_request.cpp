@@ -39,8 +39,12 @@ struct Fixture
 {
     Fixture()
     {
-        options.dataDir = std::filesystem::temp_directory_path()
-                          / ("qelora-fuzz-sandbox-" + std::to_string(::getpid()));
+        // In memory where the system has a shared-memory folder: the database
+        // is written on nearly every input.
+        const std::filesystem::path shm("/dev/shm");
+        const std::filesystem::path base = std::filesystem::is_directory(shm) ? shm
+                                                                                : std::filesystem::temp_directory_path();
+        options.dataDir = base / ("qelora-fuzz-sandbox-" + std::to_string(::getpid()));
         std::filesystem::remove_all(options.dataDir);
         std::filesystem::create_directories(options.dataDir);
         options.signingKey = kKey;
