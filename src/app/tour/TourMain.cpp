@@ -1,6 +1,18 @@
 // The screenshot tour: starts the application as usual, visits every route of
 // the table at each window size, and writes one PNG per screen and size.
 //   qelora-tour OUTDIR [WIDTHxHEIGHT ...]
+//
+// With --a11y it takes no pictures: it is driven by an accessibility checker
+// (scripts/a11y-check) over stdin and stdout, one line each way.
+//   qelora-tour --a11y [--base URL] [--only NAME] [WIDTHxHEIGHT ...]
+// Once a screen has settled it prints "screen NAME-WxH" and waits for one of
+//   next    go on to the next screen ("done" after the last, then it exits)
+//   where   answers "at LOCATION" (the router's page on top) and waits again
+//   again   shows the same screen afresh (after the checker pressed something)
+//   quit    exits
+// --base points the run at another server (a sandbox on a free port);
+// --only NAME visits only the screen NAME (or NAME-WxH); the steps that sign
+// in and out still run.
 #include "app/AppRoutes.h"
 #include "core/navigation/AppRouter.h"
 #include "app/Application.h"
@@ -11,6 +23,7 @@
 
 
 #include <QDir>
+#include <QSocketNotifier>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -20,6 +33,8 @@
 
 #include <cstdio>
 #include <functional>
+
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(QeloraPlugin)
 
@@ -42,21 +57,86 @@ QString fileNameOf(const QString &pattern)
     return name;
 }
 
+// Lines from the checker on stdin, handed over one at a time.
+class CommandReader
+{
+public:
+    explicit CommandReader(std::function<void(const QByteArray &)> onLine)
+        : m_onLine(std::move(onLine))
+        , m_notifier(STDIN_FILENO, QSocketNotifier::Read)
+    {
+        QObject::connect(&m_notifier, &QSocketNotifier::activated, [this] { readMore(); });
+    }
+
+private:
+    void readMore()
+    {
+        char chunk[512];
+        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (n <= 0) {
+            // The checker is gone: nothing more will come.
+            m_notifier.setEnabled(false);
+            m_onLine(QByteArrayLiteral("quit"));
+            return;
+        }
+        m_buffer.append(chunk, n);
+        qsizetype end;
+        while ((end = m_buffer.indexOf('\n')) >= 0) {
+            const QByteArray line = m_buffer.left(end).trimmed();
+            m_buffer.remove(0, end + 1);
+            if (!line.isEmpty())
+                m_onLine(line);
+        }
+    }
+
+    std::function<void(const QByteArray &)> m_onLine;
+    QSocketNotifier m_notifier;
+    QByteArray m_buffer;
+};
+
+void say(const QString &line)
+{
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     qelora::installErrorHook();
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: qelora-tour OUTDIR [WIDTHxHEIGHT ...]\n");
-        return 2;
+    QStringList args = QCoreApplication::arguments();
+    const bool a11y = args.size() > 1 && args.at(1) == QLatin1String("--a11y");
+    QString outDir;
+    QString only;
+    qelora::ApiConfig api = qelora::ApiConfig::fromBuildSettings();
+    if (a11y) {
+        args.removeAt(1);
+        for (qsizetype i = 1; i + 1 < args.size();) {
+            if (args.at(i) == QLatin1String("--base")) {
+                api.baseUrl = QUrl(args.at(i + 1));
+                args.remove(i, 2);
+            } else if (args.at(i) == QLatin1String("--only")) {
+                only = args.at(i + 1);
+                args.remove(i, 2);
+            } else {
+                ++i;
+            }
+        }
+    } else {
+        if (args.size() < 2) {
+            std::fprintf(stderr,
+                         "usage: qelora-tour OUTDIR [WIDTHxHEIGHT ...]\n"
+                         "       qelora-tour --a11y [--base URL] [--only NAME] [WIDTHxHEIGHT ...]\n");
+            return 2;
+        }
+        outDir = args.takeAt(1);
+        QDir().mkpath(outDir);
     }
-    const QString outDir = args.at(1);
-    QDir().mkpath(outDir);
     QList<QSize> sizes;
-    for (qsizetype i = 2; i < args.size(); ++i) {
+    for (qsizetype i = 1; i < args.size(); ++i) {
         const QStringList wh = args.at(i).split(QLatin1Char('x'));
         if (wh.size() == 2)
             sizes.append(QSize(wh.at(0).toInt(), wh.at(1).toInt()));
@@ -64,7 +144,7 @@ int main(int argc, char *argv[])
     if (sizes.isEmpty())
         sizes = {QSize(420, 800), QSize(1280, 800)};
 
-    auto state = qelora::createApplicationState();
+    auto state = qelora::createApplicationState(api);
     qelora::loadStoredAccessToken(state->session());
     qelora::configureApplication(app);
     QQmlApplicationEngine engine;
@@ -80,7 +160,16 @@ int main(int argc, char *argv[])
             continue;
         const QString location = qelora::sampleLocation(pattern);
         const bool tab = qelora::tabPaths.contains(pattern);
-        steps.append({fileNameOf(pattern),
+        // Two patterns can differ only in a parameter ("/marketplace/orders"
+        // and "/marketplace/orders/:id"): the second keeps the parameter's name.
+        QString name = fileNameOf(pattern);
+        for (const Step &earlier : std::as_const(steps)) {
+            if (earlier.name == name) {
+                name = pattern.mid(1).remove(QLatin1Char(':')).replace(QLatin1Char('/'), QLatin1Char('-'));
+                break;
+            }
+        }
+        steps.append({name,
                       [router, location, tab] {
                           router->go(QStringLiteral("/home"));
                           if (!tab)
@@ -128,23 +217,69 @@ int main(int argc, char *argv[])
                   },
                   1200, false});
 
+    // The checker's commands: the screen on show waits for one of them.
+    auto current = std::make_shared<std::function<void()>>(); // shows the current screen again
+    auto waiting = std::make_shared<bool>(false);
+    auto next = std::make_shared<std::function<void()>>();
+    std::unique_ptr<CommandReader> reader;
+    if (a11y) {
+        reader = std::make_unique<CommandReader>([=, &app](const QByteArray &command) {
+            if (command == "quit") {
+                app.quit();
+            } else if (command == "where") {
+                say(QStringLiteral("at ") + router->location());
+            } else if (!*waiting) {
+                say(QStringLiteral("error: no screen on show"));
+            } else if (command == "next") {
+                *waiting = false;
+                (*next)();
+            } else if (command == "again") {
+                *waiting = false;
+                (*current)();
+            } else {
+                say(QStringLiteral("error: unknown command ") + QString::fromUtf8(command));
+            }
+        });
+    }
+
     // Runs every step at every size, one after the other on the event loop.
     auto index = std::make_shared<qsizetype>(0);
-    auto next = std::make_shared<std::function<void()>>();
     *next = [=, &app] {
         const qsizetype total = steps.size() * sizes.size();
         if (*index >= total) {
+            if (a11y)
+                say(QStringLiteral("done"));
             app.quit();
             return;
         }
         const QSize size = sizes.at(*index / steps.size());
         const Step step = steps.at(*index % steps.size());
         ++*index;
+        const QString screen = QStringLiteral("%1-%2x%3").arg(step.name).arg(size.width()).arg(size.height());
+        if (step.capture && !only.isEmpty() && only != step.name && only != screen) {
+            (*next)();
+            return;
+        }
         window->resize(size);
         step.show();
+        if (a11y && step.capture) {
+            *current = [=] {
+                window->resize(size);
+                step.show();
+                QTimer::singleShot(step.settleMs, window, [=] {
+                    *waiting = true;
+                    say(QStringLiteral("screen ") + screen);
+                });
+            };
+        }
         QTimer::singleShot(step.settleMs, window, [=] {
             if (!step.capture) {
                 (*next)();
+                return;
+            }
+            if (a11y) {
+                *waiting = true;
+                say(QStringLiteral("screen ") + screen);
                 return;
             }
             const QString file = QStringLiteral("%1/%2-%3x%4.png")
