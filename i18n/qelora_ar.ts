@@ -73,12 +73,35 @@
         <source>إلغاء الموعد</source>
         <translation>إلغاء الموعد</translation>
     </message>
+    <message>
+        <source>موعد مع د. %1</source>
+        <translation>موعد مع د. %1</translation>
+    </message>
+    <message>
+        <source>الحالة: %1، التاريخ %2، الساعة %3</source>
+        <translation>الحالة: %1، التاريخ %2، الساعة %3</translation>
+    </message>
+    <message>
+        <source>الحالة: %1</source>
+        <translation>الحالة: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppointmentList</name>
     <message>
         <source>لا توجد مواعيد في هذا القسم حالياً.</source>
         <translation>لا توجد مواعيد في هذا القسم حالياً.</translation>
+    </message>
+</context>
+<context>
+    <name>Avatar</name>
+    <message>
+        <source>صورة %1</source>
+        <translation>صورة %1</translation>
+    </message>
+    <message>
+        <source>الصورة الشخصية</source>
+        <translation>الصورة الشخصية</translation>
     </message>
 </context>
 <context>
@@ -130,6 +153,13 @@
     <message>
         <source>العودة إلى الصفحة الرئيسية</source>
         <translation>العودة إلى الصفحة الرئيسية</translation>
+    </message>
+</context>
+<context>
+    <name>BookingDateTile</name>
+    <message>
+        <source>تاريخ الموعد: %1</source>
+        <translation>تاريخ الموعد: %1</translation>
     </message>
 </context>
 <context>
@@ -232,6 +262,17 @@
     </message>
 </context>
 <context>
+    <name>BrandLogo</name>
+    <message>
+        <source>شعار %1</source>
+        <translation>شعار %1</translation>
+    </message>
+    <message>
+        <source>الشعار</source>
+        <translation>الشعار</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>إلغاء</source>
@@ -262,6 +303,21 @@
     </message>
 </context>
 <context>
+    <name>DatePickerMonthGrid</name>
+    <message>
+        <source>محدد</source>
+        <translation>محدد</translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>غير متاح</source>
+        <translation>غير متاح</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryHeader</name>
     <message>
         <source>دليل الأطباء والاستشاريين</source>
@@ -280,8 +336,12 @@
         <translation>البحث عن طبيب</translation>
     </message>
     <message>
-        <source>مسح</source>
-        <translation>مسح</translation>
+        <source>مسح البحث</source>
+        <translation>مسح البحث</translation>
+    </message>
+    <message>
+        <source>تخصص: %1</source>
+        <translation>تخصص: %1</translation>
     </message>
 </context>
 <context>
@@ -308,6 +368,21 @@
     </message>
 </context>
 <context>
+    <name>DoctorCard</name>
+    <message>
+        <source>التقييم %1</source>
+        <translation>التقييم %1</translation>
+    </message>
+    <message>
+        <source>خبرة +%1 سنوات</source>
+        <translation>خبرة +%1 سنوات</translation>
+    </message>
+    <message>
+        <source>رسوم الكشف %1 ريال</source>
+        <translation>رسوم الكشف %1 ريال</translation>
+    </message>
+</context>
+<context>
     <name>DoctorCardBody</name>
     <message>
         <source>موثق</source>
@@ -327,6 +402,13 @@
     <message>
         <source>جارٍ التحميل</source>
         <translation>جارٍ التحميل</translation>
+    </message>
+</context>
+<context>
+    <name>DoctorPicture</name>
+    <message>
+        <source>صورة الطبيب، متاح</source>
+        <translation>صورة الطبيب، متاح</translation>
     </message>
 </context>
 <context>
@@ -364,6 +446,13 @@
     </message>
 </context>
 <context>
+    <name>GradientButton</name>
+    <message>
+        <source>جارٍ التنفيذ</source>
+        <translation>جارٍ التنفيذ</translation>
+    </message>
+</context>
+<context>
     <name>HomeAppBar</name>
     <message>
         <source>بطاقة الطوارئ الطبية</source>
@@ -376,6 +465,10 @@
     <message>
         <source>دخول</source>
         <translation>دخول</translation>
+    </message>
+    <message>
+        <source>حسابي: %1</source>
+        <translation>حسابي: %1</translation>
     </message>
 </context>
 <context>
@@ -418,6 +511,10 @@
     <message>
         <source>الوقت التقريبي</source>
         <translation>الوقت التقريبي</translation>
+    </message>
+    <message>
+        <source>طابور العيادة اليوم</source>
+        <translation>طابور العيادة اليوم</translation>
     </message>
 </context>
 <context>
@@ -541,6 +638,24 @@
     </message>
 </context>
 <context>
+    <name>PrimaryButton</name>
+    <message>
+        <source>جارٍ التنفيذ</source>
+        <translation>جارٍ التنفيذ</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileAvatar</name>
+    <message>
+        <source>صورة %1</source>
+        <translation>صورة %1</translation>
+    </message>
+    <message>
+        <source>الصورة الشخصية</source>
+        <translation>الصورة الشخصية</translation>
+    </message>
+</context>
+<context>
     <name>ProfileBiographyCard</name>
     <message>
         <source>السيرة المهنية والشهادات</source>
@@ -557,6 +672,10 @@
     <message>
         <source>استشاري معتمد لدى المنظومة الصحية الموحدة للرعاية الطبية.</source>
         <translation>استشاري معتمد لدى المنظومة الصحية الموحدة للرعاية الطبية.</translation>
+    </message>
+    <message>
+        <source>العربية</source>
+        <translation>العربية</translation>
     </message>
 </context>
 <context>
@@ -591,6 +710,14 @@
     <message>
         <source>رسوم الكشف</source>
         <translation>رسوم الكشف</translation>
+    </message>
+    <message>
+        <source>صورة د. %1</source>
+        <translation>صورة د. %1</translation>
+    </message>
+    <message>
+        <source>طبيب موثق</source>
+        <translation>طبيب موثق</translation>
     </message>
 </context>
 <context>

@@ -73,12 +73,35 @@
         <source>إلغاء الموعد</source>
         <translation>Cancel the appointment</translation>
     </message>
+    <message>
+        <source>موعد مع د. %1</source>
+        <translation>Appointment with Dr. %1</translation>
+    </message>
+    <message>
+        <source>الحالة: %1، التاريخ %2، الساعة %3</source>
+        <translation>Status: %1, date %2, time %3</translation>
+    </message>
+    <message>
+        <source>الحالة: %1</source>
+        <translation>Status: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppointmentList</name>
     <message>
         <source>لا توجد مواعيد في هذا القسم حالياً.</source>
         <translation>There are no appointments in this section yet.</translation>
+    </message>
+</context>
+<context>
+    <name>Avatar</name>
+    <message>
+        <source>صورة %1</source>
+        <translation>Picture of %1</translation>
+    </message>
+    <message>
+        <source>الصورة الشخصية</source>
+        <translation>Profile picture</translation>
     </message>
 </context>
 <context>
@@ -130,6 +153,13 @@
     <message>
         <source>العودة إلى الصفحة الرئيسية</source>
         <translation>Back to the home page</translation>
+    </message>
+</context>
+<context>
+    <name>BookingDateTile</name>
+    <message>
+        <source>تاريخ الموعد: %1</source>
+        <translation>Appointment date: %1</translation>
     </message>
 </context>
 <context>
@@ -232,6 +262,17 @@
     </message>
 </context>
 <context>
+    <name>BrandLogo</name>
+    <message>
+        <source>شعار %1</source>
+        <translation>%1 logo</translation>
+    </message>
+    <message>
+        <source>الشعار</source>
+        <translation>Logo</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>إلغاء</source>
@@ -262,6 +303,21 @@
     </message>
 </context>
 <context>
+    <name>DatePickerMonthGrid</name>
+    <message>
+        <source>محدد</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>اليوم</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>غير متاح</source>
+        <translation>Unavailable</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryHeader</name>
     <message>
         <source>دليل الأطباء والاستشاريين</source>
@@ -280,8 +336,12 @@
         <translation>Search for a doctor</translation>
     </message>
     <message>
-        <source>مسح</source>
-        <translation>Clear</translation>
+        <source>مسح البحث</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>تخصص: %1</source>
+        <translation>Specialty: %1</translation>
     </message>
 </context>
 <context>
@@ -308,6 +368,21 @@
     </message>
 </context>
 <context>
+    <name>DoctorCard</name>
+    <message>
+        <source>التقييم %1</source>
+        <translation>Rating %1</translation>
+    </message>
+    <message>
+        <source>خبرة +%1 سنوات</source>
+        <translation>%1+ years of experience</translation>
+    </message>
+    <message>
+        <source>رسوم الكشف %1 ريال</source>
+        <translation>Consultation fee %1 rials</translation>
+    </message>
+</context>
+<context>
     <name>DoctorCardBody</name>
     <message>
         <source>موثق</source>
@@ -327,6 +402,13 @@
     <message>
         <source>جارٍ التحميل</source>
         <translation>Loading</translation>
+    </message>
+</context>
+<context>
+    <name>DoctorPicture</name>
+    <message>
+        <source>صورة الطبيب، متاح</source>
+        <translation>Doctor&apos;s picture, available</translation>
     </message>
 </context>
 <context>
@@ -364,6 +446,13 @@
     </message>
 </context>
 <context>
+    <name>GradientButton</name>
+    <message>
+        <source>جارٍ التنفيذ</source>
+        <translation>In progress</translation>
+    </message>
+</context>
+<context>
     <name>HomeAppBar</name>
     <message>
         <source>بطاقة الطوارئ الطبية</source>
@@ -376,6 +465,10 @@
     <message>
         <source>دخول</source>
         <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>حسابي: %1</source>
+        <translation>My account: %1</translation>
     </message>
 </context>
 <context>
@@ -418,6 +511,10 @@
     <message>
         <source>الوقت التقريبي</source>
         <translation>Estimated wait</translation>
+    </message>
+    <message>
+        <source>طابور العيادة اليوم</source>
+        <translation>Today&apos;s clinic queue</translation>
     </message>
 </context>
 <context>
@@ -541,6 +638,24 @@
     </message>
 </context>
 <context>
+    <name>PrimaryButton</name>
+    <message>
+        <source>جارٍ التنفيذ</source>
+        <translation>In progress</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileAvatar</name>
+    <message>
+        <source>صورة %1</source>
+        <translation>Picture of %1</translation>
+    </message>
+    <message>
+        <source>الصورة الشخصية</source>
+        <translation>Profile picture</translation>
+    </message>
+</context>
+<context>
     <name>ProfileBiographyCard</name>
     <message>
         <source>السيرة المهنية والشهادات</source>
@@ -557,6 +672,10 @@
     <message>
         <source>استشاري معتمد لدى المنظومة الصحية الموحدة للرعاية الطبية.</source>
         <translation>Consultant accredited by the unified healthcare system.</translation>
+    </message>
+    <message>
+        <source>العربية</source>
+        <translation>Arabic</translation>
     </message>
 </context>
 <context>
@@ -591,6 +710,14 @@
     <message>
         <source>رسوم الكشف</source>
         <translation>Consultation fee</translation>
+    </message>
+    <message>
+        <source>صورة د. %1</source>
+        <translation>Picture of Dr. %1</translation>
+    </message>
+    <message>
+        <source>طبيب موثق</source>
+        <translation>Verified doctor</translation>
     </message>
 </context>
 <context>

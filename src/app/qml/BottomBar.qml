@@ -2,9 +2,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Qelora
 
-// The bottom navigation bar of narrow windows.
+// The bottom navigation bar of narrow windows. Each entry is a page tab for
+// screen readers, selected while its tab shows; their press action goes to
+// the tab as a click does (a page tab has no press action of its own).
 Rectangle {
     id: bar
     property var entries: []
@@ -21,7 +24,10 @@ Rectangle {
         spacing: 0
         Repeater {
             model: bar.entries
-            delegate: AbstractButton {
+            // A tab button is a page tab for screen readers (Qt ignores a
+            // role set on a control); `selected` follows the router, not
+            // the button's own checked state.
+            delegate: T.TabButton {
                 id: tab
                 required property var modelData
                 required property int index
@@ -30,8 +36,11 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 focusPolicy: Qt.StrongFocus
-                Accessible.role: Accessible.PageTab
+                checkable: false
                 Accessible.name: tab.modelData.label
+                Accessible.selected: tab.selected
+                Accessible.selectable: true
+                Accessible.onPressAction: tab.clicked()
                 onClicked: bar.router.goToTab(tab.index)
 
                 contentItem: Column {
@@ -43,7 +52,8 @@ Rectangle {
                         height: 30
                         radius: 15
                         color: tab.selected ? Theme.tint(Theme.primary, 0.15) : Theme.none
-                        border.color: tab.visualFocus ? Theme.primary : Theme.none
+                        border.color: tab.visualFocus ? Theme.focusRing : Theme.none
+                        border.width: Theme.focusRingWidth
                         Icon {
                             anchors.centerIn: parent
                             visible: tab.picture === ""
@@ -52,6 +62,7 @@ Rectangle {
                         }
                         Avatar {
                             anchors.centerIn: parent
+                            decorative: true
                             visible: tab.picture !== ""
                             size: 24
                             source: tab.picture

@@ -2,10 +2,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Qelora
 
 // The side panel of wide windows: the clinic's header, the signed-in
-// patient, and the five tabs.
+// patient, and the five tabs. The tabs are page tabs for screen readers and
+// the keyboard (Tab, then Space), selected while their tab shows.
 Rectangle {
     id: panel
     property var entries: []
@@ -33,6 +35,7 @@ Rectangle {
                 spacing: 6
                 BrandLogo {
                     variant: "icon"
+                    decorative: true // the clinic's name is under it
                     size: 60
                 }
                 Label {
@@ -66,6 +69,7 @@ Rectangle {
                 anchors.margins: 10
                 spacing: 10
                 Avatar {
+                    decorative: true // the name is beside it
                     size: 40
                     source: panel.auth.pictureUrl
                     name: panel.auth.user.fullName
@@ -86,7 +90,9 @@ Rectangle {
 
         Repeater {
             model: panel.entries
-            delegate: ItemDelegate {
+            // A tab button is a page tab for screen readers (Qt ignores a
+            // role set on a control); `selected` follows the router.
+            delegate: T.TabButton {
                 id: entry
                 required property var modelData
                 required property int index
@@ -96,13 +102,26 @@ Rectangle {
                 Layout.rightMargin: 10
                 Layout.topMargin: 2
                 implicitHeight: 48
-                Accessible.role: Accessible.PageTab
+                focusPolicy: Qt.StrongFocus
+                text: entry.modelData.wideLabel
+                checkable: false
+                hoverEnabled: true
+                leftPadding: 16
+                rightPadding: 16
                 Accessible.name: entry.modelData.wideLabel
+                Accessible.selected: entry.selected
+                Accessible.selectable: true
+                Accessible.onPressAction: entry.clicked()
                 onClicked: panel.router.goToTab(entry.index)
                 background: Rectangle {
                     radius: 12
                     color: entry.selected ? Theme.tint(Theme.primary, 0.12)
                                           : (entry.hovered || entry.visualFocus ? Theme.lightBackground : Theme.none)
+                    FocusRing {
+                        shown: entry.visualFocus
+                        cornerRadius: 12
+                        offset: 0
+                    }
                 }
                 contentItem: RowLayout {
                     spacing: 12

@@ -20,6 +20,9 @@ Item {
     property string heroTag: ""
     // The branding record whose images are shown.
     property branding branding: App.branding.value
+    // A faded mark beside a text that says it all is hidden from screen
+    // readers; otherwise the logo reads as the clinic's logo.
+    property bool decorative: false
 
     // The server's address for this variant ("" when there is none) and the
     // shipped image.
@@ -37,7 +40,9 @@ Item {
                                               : logo.size
     implicitWidth: logo.width
     implicitHeight: logo.height
-    Accessible.ignored: true
+    Accessible.ignored: logo.decorative
+    Accessible.role: Accessible.Graphic
+    Accessible.name: logo.branding.name.length > 0 ? qsTr("شعار %1").arg(logo.branding.name) : qsTr("الشعار")
 
     Item {
         id: content

@@ -6,7 +6,8 @@ import Qelora
 // The app bar of a page. "primary": the primary ground with a white title
 // (or, when `branded`, the clinic's mark before it); "plain": no ground and
 // dark icons. A back arrow shows when the page can go back; actions go at
-// the trailing end, and `extension` (tabs) below the bar.
+// the trailing end, and `extension` (tabs) below the bar. The back arrow is
+// the button "رجوع" for screen readers; an action gives its own Arabic name.
 ToolBar {
     id: bar
     property string title
@@ -41,9 +42,18 @@ ToolBar {
         ToolButton {
             objectName: "backButton"
             visible: bar.showBack
+            id: backButton
             contentItem: Icon { name: "arrow_forward"; color: bar.foreground } // points right: back in a right-to-left layout
+            focusPolicy: Qt.StrongFocus
             onClicked: bar.backClicked()
             Accessible.name: qsTr("رجوع")
+            Accessible.onPressAction: backButton.clicked()
+            Accessible.role: Accessible.Button
+            FocusRing {
+                shown: backButton.visualFocus
+                cornerRadius: width / 2
+                offset: -2
+            }
         }
         BrandedTitle {
             objectName: bar.brandedTitleName
@@ -56,6 +66,7 @@ ToolBar {
         }
         Label {
             objectName: bar.titleName
+            Accessible.role: Accessible.Heading
             visible: !bar.branded
             Layout.fillWidth: true
             Layout.leftMargin: bar.showBack ? 0 : 12

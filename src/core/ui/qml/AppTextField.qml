@@ -5,7 +5,8 @@ import Qelora
 
 // A labelled text field with a leading icon and its message underneath:
 // filled, corner radius 12, a 1-point border that turns into a 2-point
-// primary border when focused.
+// primary border when focused. The label is the field's name for screen
+// readers, and the message (else the hint) its description.
 ColumnLayout {
     id: field
     property alias text: input.text
@@ -22,6 +23,15 @@ ColumnLayout {
     // what it does for the screen reader.
     property string trailingIcon
     property string trailingName
+    // What a screen reader says after the name. Qt withholds the name of a
+    // password field (it reads "password text" alone), so a password field
+    // says its label here too.
+    readonly property string spokenDescription: {
+        const message = field.errorText.length > 0 ? field.errorText : field.hint
+        if (input.echoMode === TextInput.Normal)
+            return message
+        return message.length > 0 ? field.label + "، " + message : field.label
+    }
     signal trailingClicked()
     signal accepted()
     spacing: 4
@@ -69,16 +79,26 @@ ColumnLayout {
                 horizontalAlignment: field.leftToRight ? TextInput.AlignLeft : TextInput.AlignRight
                 LayoutMirroring.enabled: false
                 Accessible.name: field.label
-                Accessible.description: field.errorText
+                // The field sets its placeholder as the description when a
+                // screen reader starts; the label and message come back.
+                Accessible.description: field.spokenDescription
+                Accessible.onDescriptionChanged: {
+                    if (input.Accessible.description !== field.spokenDescription)
+                        input.Accessible.description = Qt.binding(() => field.spokenDescription)
+                }
                 onAccepted: field.accepted()
             }
             ToolButton {
+                id: trailingButton
+                objectName: "trailingButton"
                 visible: field.trailingIcon.length > 0
                 implicitWidth: 40
                 implicitHeight: 40
                 contentItem: Icon { name: field.trailingIcon; color: Theme.secondaryText; size: 22 }
+                focusPolicy: Qt.StrongFocus
                 onClicked: field.trailingClicked()
                 Accessible.name: field.trailingName
+                Accessible.onPressAction: trailingButton.clicked()
             }
         }
     }

@@ -4,7 +4,9 @@ import Qt5Compat.GraphicalEffects
 import Qelora
 
 // A round avatar: the picture when it loads, else the first letter of the
-// name in the primary colour ("U" when the name is empty).
+// name in the primary colour ("U" when the name is empty). A screen reader
+// calls it the picture of the named person, unless `decorative` (inside a
+// button that already says whose it is).
 Rectangle {
     id: avatar
     property url source
@@ -12,6 +14,7 @@ Rectangle {
     property real size: 40
     property color ringColor: Theme.none
     property real ringWidth: 0
+    property bool decorative: false
 
     width: avatar.size
     height: avatar.size
@@ -19,7 +22,9 @@ Rectangle {
     color: Theme.tint(Theme.primary, 0.12)
     border.color: avatar.ringColor
     border.width: avatar.ringWidth
-    Accessible.ignored: true
+    Accessible.ignored: avatar.decorative
+    Accessible.role: Accessible.Graphic
+    Accessible.name: avatar.name.length > 0 ? qsTr("صورة %1").arg(avatar.name) : qsTr("الصورة الشخصية")
 
     Text {
         anchors.centerIn: parent

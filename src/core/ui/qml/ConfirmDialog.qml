@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Qelora
 
 // A question before an action: a text button that only closes the dialog
-// and a red button that confirms (the dialog closes first).
+// and a red button that confirms (the dialog closes first). Both buttons are
+// named by their texts for screen readers.
 Dialog {
     id: dialog
     property string text
@@ -45,10 +46,15 @@ Dialog {
             font.pixelSize: Theme.fontBody
             font.bold: true
             onClicked: dialog.close()
-            Accessible.name: text
+            Accessible.name: dismiss.text
+            Accessible.onPressAction: dismiss.clicked()
             background: Rectangle {
                 radius: 10
                 color: dismiss.down ? Theme.lightBackground : Theme.none
+                FocusRing {
+                    shown: dismiss.visualFocus
+                    cornerRadius: 10
+                }
             }
             contentItem: Label {
                 text: dismiss.text
@@ -69,7 +75,8 @@ Dialog {
             text: dialog.confirmText
             font.pixelSize: Theme.fontBody
             font.bold: true
-            Accessible.name: text
+            Accessible.name: confirm.text
+            Accessible.onPressAction: confirm.clicked()
             onClicked: {
                 dialog.close()
                 dialog.confirmed()
@@ -78,6 +85,10 @@ Dialog {
                 radius: 10
                 color: Theme.alert
                 opacity: confirm.down ? 0.85 : 1
+                FocusRing {
+                    shown: confirm.visualFocus
+                    cornerRadius: 10
+                }
             }
             contentItem: Label {
                 text: confirm.text

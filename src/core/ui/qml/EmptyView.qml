@@ -13,6 +13,7 @@ ColumnLayout {
     BrandLogo {
         Layout.alignment: Qt.AlignHCenter
         variant: "icon"
+        decorative: true
         size: empty.logoSize
         opacity: 0.5
     }

@@ -4,7 +4,8 @@ import QtQuick.Controls.Material
 import Qelora
 
 // The main action of a form: a primary-to-accent gradient, 52 points high;
-// a white spinner replaces the label while busy.
+// a white spinner replaces the label while busy. Its text is its name for
+// screen readers; it shows the focus ring when reached from the keyboard.
 Button {
     id: button
     property bool busy: false
@@ -14,6 +15,7 @@ Button {
     font.pixelSize: Theme.fontSubtitle
     font.bold: true
     Accessible.name: button.text
+    Accessible.onPressAction: button.clicked()
 
     contentItem: Item {
         Label {
@@ -33,9 +35,14 @@ Button {
             Material.accent: Theme.onPrimary
         }
     }
+    Accessible.description: button.busy ? qsTr("جارٍ التنفيذ") : ""
     background: Rectangle {
         radius: 14
         opacity: button.enabled ? (button.down ? 0.85 : 1) : 0.6
+        FocusRing {
+            shown: button.visualFocus
+            cornerRadius: 14
+        }
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: Theme.primary }

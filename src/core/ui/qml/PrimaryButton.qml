@@ -4,7 +4,9 @@ import Qelora
 
 // The raised button: primary background, white bold label (after an icon
 // when `iconName` is set), at least 50 points high; a spinner replaces the
-// label while busy.
+// label while busy. Its text is its name for screen readers (set
+// Accessible.name when the text alone says too little), and it shows the
+// focus ring when reached from the keyboard.
 Button {
     id: button
     property bool busy: false
@@ -15,6 +17,7 @@ Button {
     font.bold: true
     enabled: !button.busy
     Accessible.name: button.text
+    Accessible.onPressAction: button.clicked()
 
     // The label after its icon, centred.
     component Content: Item {
@@ -57,9 +60,14 @@ Button {
         width: 28
         height: 28
     }
+    Accessible.description: button.busy ? qsTr("جارٍ التنفيذ") : ""
     background: Rectangle {
         radius: 12
         color: button.enabled || button.busy ? Theme.primary : Qt.lighter(Theme.primary, 1.6)
         opacity: button.down ? 0.85 : 1
+        FocusRing {
+            shown: button.visualFocus
+            cornerRadius: 12
+        }
     }
 }

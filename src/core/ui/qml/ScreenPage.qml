@@ -22,6 +22,26 @@ Page {
         App.snack(message, colour, 4000)
     }
 
+    // Whether `item` is on this page (not in a popup or another page).
+    function holds(item: Item): bool {
+        for (let at = item; at; at = at.parent) {
+            if (at === page)
+                return true
+        }
+        return false
+    }
+
+    // A control of the page reached from the keyboard scrolls into view.
+    Connections {
+        target: page.Window.window
+        enabled: page.visible
+        function onActiveFocusItemChanged() {
+            const item = page.Window.activeFocusItem
+            if (item && !Keyboard.byMouse(item) && page.holds(item))
+                Keyboard.reveal(item)
+        }
+    }
+
     background: Rectangle { color: page.ground }
     header: AppBar {
         id: appBar

@@ -17,6 +17,7 @@ ColumnLayout {
     BrandLogo {
         Layout.alignment: Qt.AlignHCenter
         variant: "icon"
+        decorative: true
         size: 80
     }
     Label {

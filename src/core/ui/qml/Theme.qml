@@ -53,6 +53,10 @@ QtObject {
     readonly property color amberBackground: "#FFF8E1"
     readonly property color lightBlue: "#4D94FF"
     readonly property color googleRed: "#DB4437"
+    // The keyboard focus ring (FocusRing): dark enough to show on white, on
+    // the light grounds and next to the primary colour.
+    readonly property color focusRing: "#1D4ED8"
+    readonly property real focusRingWidth: 2
 
     // The type scale, in pixels.
     readonly property int fontMicro: 9

@@ -5,7 +5,8 @@ import Qelora
 
 // One appointment of the patient: the doctor, the status badge, the date and
 // the time. An upcoming appointment also offers paying the fee, cancelling
-// and joining its video visit.
+// and joining its video visit. A screen reader reads the card as a group
+// named after the doctor, the status (shown in colour too) and the date.
 AppCard {
     id: card
     // The appointment shown.
@@ -24,6 +25,8 @@ AppCard {
     }
 
     implicitHeight: content.implicitHeight + 2 * card.padding
+    name: qsTr("موعد مع د. %1").arg(card.record.doctorName)
+    description: qsTr("الحالة: %1، التاريخ %2، الساعة %3").arg(card.record.statusBadge).arg(card.record.date).arg(card.record.time)
 
     ColumnLayout {
         id: content
@@ -45,6 +48,8 @@ AppCard {
             }
             Rectangle {
                 objectName: "statusBadge"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("الحالة: %1").arg(badgeLabel.text)
                 readonly property string text: badgeLabel.text
                 readonly property color textColour: badgeLabel.color
                 implicitWidth: badgeLabel.implicitWidth + 20
@@ -105,6 +110,7 @@ AppCard {
                 font.bold: true
                 text: qsTr("سداد الرسوم / السند")
                 Accessible.name: payButton.text
+                Accessible.onPressAction: payButton.clicked()
                 onClicked: App.router.push("/payment/" + card.record.id
                                            + "?doctor=" + encodeURIComponent(card.record.doctorName)
                                            + "&fee=" + Format.decimal(card.record.feesCollected))
@@ -112,6 +118,10 @@ AppCard {
                     radius: 10
                     color: Theme.primary
                     opacity: payButton.down ? 0.85 : 1
+                    FocusRing {
+                        shown: payButton.visualFocus
+                        cornerRadius: 10
+                    }
                 }
                 contentItem: RowLayout {
                     spacing: 6
@@ -138,12 +148,17 @@ AppCard {
                 font.bold: true
                 text: qsTr("إلغاء")
                 Accessible.name: qsTr("إلغاء الموعد")
+                Accessible.onPressAction: cancelButton.clicked()
                 onClicked: card.cancelRequested()
                 background: Rectangle {
                     radius: 10
                     color: cancelButton.down ? Theme.tint(Theme.alert, 0.08) : Theme.none
                     border.color: Theme.alert
                     border.width: 1.2
+                    FocusRing {
+                        shown: cancelButton.visualFocus
+                        cornerRadius: 10
+                    }
                 }
                 contentItem: Label {
                     text: cancelButton.text
@@ -164,9 +179,15 @@ AppCard {
                 ToolTip.visible: videoButton.hovered || videoButton.pressed
                 ToolTip.delay: 400
                 Accessible.name: videoButton.ToolTip.text
+                Accessible.onPressAction: videoButton.clicked()
+                focusPolicy: Qt.StrongFocus
                 background: Rectangle {
                     radius: 10
                     color: Theme.tint(Theme.primary, videoButton.down ? 0.2 : 0.1)
+                    FocusRing {
+                        shown: videoButton.visualFocus
+                        cornerRadius: 10
+                    }
                 }
                 contentItem: Icon { name: "videocam"; size: 22; color: Theme.primary }
             }

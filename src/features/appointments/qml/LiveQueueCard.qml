@@ -13,6 +13,8 @@ Item {
     readonly property bool shown: today.load !== null && today.load.ready && card.queue.hasActiveAppointment
 
     objectName: "liveQueueCard"
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("طابور العيادة اليوم")
     visible: card.shown
     implicitHeight: card.shown ? body.implicitHeight + 32 : 0
 
@@ -22,6 +24,7 @@ Item {
 
     // One figure of the queue over its caption.
     component Figure: ColumnLayout {
+        id: figure
         property alias name: value.objectName
         property alias value: value.text
         property alias colour: value.color
@@ -29,6 +32,8 @@ Item {
         Layout.fillWidth: true
         Layout.preferredWidth: 1 // four equal columns
         spacing: 2
+        Accessible.role: Accessible.StaticText
+        Accessible.name: figure.caption + ": " + figure.value
         Label {
             id: value
             Layout.fillWidth: true

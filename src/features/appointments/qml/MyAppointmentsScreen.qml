@@ -20,12 +20,20 @@ ScreenPage {
         cancelDialog.open()
     }
 
-    // A tab of the bar: white text, faded while not chosen.
+    // A tab of the bar: white text, faded while not chosen. A page tab has
+    // no press action of its own for screen readers; this one chooses it.
     component AppointmentTab: TabButton {
         id: tabButton
         font.pixelSize: Theme.fontBody
         font.bold: true
         Accessible.name: tabButton.text
+        Accessible.role: Accessible.PageTab
+        Accessible.selected: tabButton.checked
+        Accessible.onPressAction: tabButton.checked = true
+        FocusRing {
+            shown: tabButton.visualFocus
+            offset: -3
+        }
         contentItem: Label {
             text: tabButton.text
             font: tabButton.font

@@ -15,6 +15,8 @@ AbstractButton {
     Accessible.checkable: true
     Accessible.checked: chip.selected
     Accessible.name: chip.text
+    Accessible.onToggleAction: chip.clicked()
+    Accessible.onPressAction: chip.clicked()
 
     Label {
         id: chipLabel
@@ -26,6 +28,10 @@ AbstractButton {
     background: Rectangle {
         radius: 18
         color: chip.selected ? chip.selectedColor : Theme.surface
-        border.color: chip.selected ? chip.selectedColor : (chip.visualFocus ? Theme.primary : Theme.border)
+        border.color: chip.selected ? chip.selectedColor : Theme.border
+        FocusRing {
+            shown: chip.visualFocus
+            cornerRadius: 18
+        }
     }
 }

@@ -10,6 +10,8 @@ Button {
     flat: true
     text: qsTr("الدخول السريع بواسطة Google")
     Accessible.name: button.text
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: button.clicked()
 
     // Google's logo; a red letter until it has loaded, or when it cannot be.
     component GoogleMark: Item {
@@ -37,8 +39,12 @@ Button {
     background: Rectangle {
         radius: 14
         color: button.down ? Theme.lightBackground : Theme.surface
-        border.color: button.visualFocus ? Theme.primary : Theme.border
+        border.color: Theme.border
         border.width: 1.5
+        FocusRing {
+            shown: button.visualFocus
+            cornerRadius: 14
+        }
     }
     contentItem: RowLayout {
         spacing: 10

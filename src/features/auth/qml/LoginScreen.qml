@@ -112,12 +112,20 @@ ScreenPage {
                     color: Theme.secondaryText
                 }
                 Button {
+                    id: registerLink
+                    objectName: "registerLink"
                     flat: true
                     text: qsTr("إنشاء حساب مريض جديد")
                     font.bold: true
                     Material.foreground: Theme.primary
-                    Accessible.name: text
+                    Accessible.name: registerLink.text
+                    Accessible.onPressAction: registerLink.clicked()
                     onClicked: page.router.push("/register")
+                    FocusRing {
+                        shown: registerLink.visualFocus
+                        cornerRadius: 8
+                        offset: -4
+                    }
                 }
             }
         }

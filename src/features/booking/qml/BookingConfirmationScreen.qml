@@ -184,15 +184,16 @@ ScreenPage {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 text: qsTr("عرض مواعيدي الطبية")
-                Accessible.name: text
                 onClicked: page.router.go("/my-appointments")
             }
             Button {
+                id: homeButton
                 objectName: "homeButton"
                 Layout.alignment: Qt.AlignHCenter
                 flat: true
                 text: qsTr("العودة إلى الصفحة الرئيسية")
-                Accessible.name: text
+                Accessible.name: homeButton.text
+                Accessible.onPressAction: homeButton.clicked()
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 font.bold: true

@@ -4,20 +4,26 @@ import QtQuick.Layouts
 import Qelora
 
 // The day of a booking: a tile showing it that opens the calendar of the
-// days the form allows.
+// days the form allows. A screen reader reads "تاريخ الموعد" and the day.
 ItemDelegate {
     id: tile
     required property BookingForm form
     objectName: "dateTile"
     implicitHeight: 56
-    Accessible.name: tile.form.dateText
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: qsTr("تاريخ الموعد: %1").arg(tile.form.dateText)
+    Accessible.onPressAction: tile.clicked()
     onClicked: picker.open()
 
     background: Rectangle {
         radius: 12
         color: tile.down ? Theme.lightBackground : Theme.surface
-        border.color: tile.visualFocus ? Theme.primary : Theme.border
-        border.width: tile.visualFocus ? 2 : 1
+        border.color: Theme.border
+        border.width: 1
+        FocusRing {
+            shown: tile.visualFocus
+            cornerRadius: 12
+        }
     }
     contentItem: RowLayout {
         spacing: 10

@@ -16,12 +16,18 @@ AbstractButton {
     Accessible.role: Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: chip.selected
+    Accessible.onToggleAction: chip.clicked()
+    Accessible.onPressAction: chip.clicked()
 
     background: Rectangle {
         radius: 10
         color: chip.selected ? Theme.primary : Theme.surface
-        border.color: chip.selected || chip.visualFocus ? Theme.primary : Theme.border
-        border.width: chip.visualFocus ? 2 : 1
+        border.color: chip.selected ? Theme.primary : Theme.border
+        border.width: 1
+        FocusRing {
+            shown: chip.visualFocus
+            cornerRadius: 10
+        }
     }
     contentItem: Label {
         text: chip.time

@@ -103,14 +103,17 @@ Dialog {
                 objectName: "previousMonth"
                 enabled: dialog.canGoBack
                 contentItem: Icon { name: "chevron_right"; color: previousMonth.enabled ? Theme.darkText : Theme.border }
+                focusPolicy: Qt.StrongFocus
                 onClicked: dialog.moveMonth(-1)
                 Accessible.name: qsTr("الشهر السابق")
+                Accessible.onPressAction: previousMonth.clicked()
             }
             Label {
                 objectName: "monthTitle"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: dialog.arabic.standaloneMonthName(dialog.shownMonth, Locale.LongFormat) + " " + dialog.shownYear
+                Accessible.role: Accessible.Heading
                 color: Theme.darkText
                 font.pixelSize: Theme.fontSubtitle
                 font.bold: true
@@ -120,8 +123,10 @@ Dialog {
                 objectName: "nextMonth"
                 enabled: dialog.canGoForward
                 contentItem: Icon { name: "chevron_left"; color: nextMonth.enabled ? Theme.darkText : Theme.border }
+                focusPolicy: Qt.StrongFocus
                 onClicked: dialog.moveMonth(1)
                 Accessible.name: qsTr("الشهر التالي")
+                Accessible.onPressAction: nextMonth.clicked()
             }
         }
 
@@ -159,20 +164,24 @@ Dialog {
     footer: RowLayout {
         spacing: 8
         Button {
+            id: cancelButton
             objectName: "datePickerCancel"
             Layout.leftMargin: 8 // the outer side, once mirrored
             Layout.bottomMargin: 6
             text: qsTr("إلغاء")
             Accessible.name: qsTr("إلغاء")
+            Accessible.onPressAction: cancelButton.clicked()
             flat: true
             Material.foreground: Theme.secondaryText
             onClicked: dialog.reject()
         }
         Button {
+            id: okButton
             objectName: "datePickerOk"
             Layout.bottomMargin: 6
             text: qsTr("موافق")
             Accessible.name: qsTr("موافق")
+            Accessible.onPressAction: okButton.clicked()
             flat: true
             font.bold: true
             Material.foreground: Theme.primary

@@ -38,7 +38,14 @@ MonthGrid {
         implicitHeight: 40
         enabled: cell.enabledDay
         focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.Button
         Accessible.name: Format.longDate(new Date(cell.year, cell.month, cell.day, 12))
+        // The ring of today and the filled circle of the chosen day, in words.
+        Accessible.description: cell.chosen ? qsTr("محدد")
+                              : cell.today ? qsTr("اليوم")
+                              : cell.enabledDay ? "" : qsTr("غير متاح")
+        Accessible.selected: cell.chosen
+        Accessible.onPressAction: cell.clicked()
         onClicked: cell.grid.picked(new Date(cell.year, cell.month, cell.day, 12))
         background: Rectangle {
             anchors.centerIn: parent
@@ -46,8 +53,9 @@ MonthGrid {
             height: width
             radius: width / 2
             color: cell.chosen ? Theme.primary : Theme.none
-            border.color: cell.visualFocus || (cell.today && !cell.chosen && cell.inMonth) ? Theme.primary : Theme.none
-            border.width: cell.visualFocus ? 2 : 1
+            border.color: cell.visualFocus ? Theme.focusRing
+                        : cell.today && !cell.chosen && cell.inMonth ? Theme.primary : Theme.none
+            border.width: cell.visualFocus ? Theme.focusRingWidth : 1
         }
         contentItem: Label {
             visible: cell.inMonth

@@ -36,6 +36,8 @@ ColumnLayout {
         }
         Rectangle {
             id: accreditedBadge
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("معتمدون رسمياً")
             implicitWidth: accreditedRow.implicitWidth + 14
             implicitHeight: 24
             radius: 12
@@ -98,15 +100,20 @@ ColumnLayout {
                 LayoutMirroring.enabled: false
                 inputMethodHints: Qt.ImhNoPredictiveText
                 Accessible.name: qsTr("البحث عن طبيب")
+                Accessible.description: searchInput.placeholderText
+                Accessible.searchEdit: true
                 onTextChanged: searchTimer.restart()
             }
             ToolButton {
+                id: clearButton
                 objectName: "clearSearchButton"
                 visible: searchInput.text.length > 0
                 implicitWidth: 36
                 implicitHeight: 36
                 contentItem: Icon { name: "close"; size: 20; color: Theme.secondaryText }
-                Accessible.name: qsTr("مسح")
+                focusPolicy: Qt.StrongFocus
+                Accessible.name: qsTr("مسح البحث")
+                Accessible.onPressAction: clearButton.clicked()
                 onClicked: {
                     searchInput.clear()
                     searchTimer.restart()
@@ -136,9 +143,12 @@ ColumnLayout {
             height: 44
             leftPadding: 14
             rightPadding: 14
-            Accessible.name: chip.modelData.titleAr
+            focusPolicy: Qt.StrongFocus
+            Accessible.name: qsTr("تخصص: %1").arg(chip.modelData.titleAr)
             Accessible.checkable: true
             Accessible.checked: chip.selected
+            Accessible.onToggleAction: chip.clicked()
+            Accessible.onPressAction: chip.clicked()
             onClicked: DoctorDirectory.setSpecialty(chip.modelData.key)
             contentItem: Row {
                 spacing: 6
@@ -159,8 +169,13 @@ ColumnLayout {
             background: Rectangle {
                 radius: 22
                 color: chip.selected ? Theme.primary : (chip.down ? Theme.lightBackground : Theme.surface)
-                border.color: chip.selected || chip.visualFocus ? Theme.primary : Theme.border
+                border.color: chip.selected ? Theme.primary : Theme.border
                 border.width: 1
+                FocusRing {
+                    shown: chip.visualFocus
+                    cornerRadius: 22
+                    offset: 0
+                }
             }
         }
     }

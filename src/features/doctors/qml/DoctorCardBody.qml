@@ -177,6 +177,7 @@ ColumnLayout {
         font.bold: true
         onClicked: body.profileClicked()
         Accessible.name: qsTr("الملف الطبي") + " " + body.name
+        Accessible.onPressAction: profileButton.clicked()
         contentItem: Label {
             text: profileButton.text
             font: profileButton.font
@@ -187,6 +188,10 @@ ColumnLayout {
         background: Rectangle {
             radius: 12
             color: Theme.tint(Theme.primary, profileButton.down ? 0.16 : 0.08)
+            FocusRing {
+                shown: profileButton.visualFocus
+                cornerRadius: 12
+            }
         }
     }
 }

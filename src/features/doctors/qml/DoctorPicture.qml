@@ -5,13 +5,16 @@ import Qelora
 // A doctor's picture on a directory card, as the server names it, in a
 // circle with an "available" dot; a person icon when there is none or it
 // fails. Only an address with a scheme names a picture here: a bare server
-// path stays unloaded and the icon shows.
+// path stays unloaded and the icon shows. A screen reader hears "the
+// doctor's picture, available" (the green dot says it in colour).
 Item {
     id: frame
     property string source
 
     implicitWidth: 64
     implicitHeight: 64
+    Accessible.role: Accessible.Graphic
+    Accessible.name: qsTr("صورة الطبيب، متاح")
 
     Rectangle {
         anchors.fill: parent

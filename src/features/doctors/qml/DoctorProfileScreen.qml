@@ -28,11 +28,13 @@ ScreenPage {
         objectName: "callClinicAction"
         visible: profile.known && profile.doctor.clinicPhone.length > 0
         contentItem: Icon { name: "call"; color: Theme.onPrimary }
+        focusPolicy: Qt.StrongFocus
         onClicked: page.call()
         ToolTip.text: qsTr("اتصال بالعيادة")
         ToolTip.visible: callAction.hovered || callAction.pressed
         ToolTip.delay: 400
         Accessible.name: qsTr("اتصال بالعيادة")
+        Accessible.onPressAction: callAction.clicked()
     }
 
     LoadView {

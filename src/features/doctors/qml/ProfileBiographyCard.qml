@@ -25,13 +25,20 @@ AppCard {
         rightPadding: 12
         implicitWidth: chip.implicitContentWidth + chip.leftPadding + chip.rightPadding
         implicitHeight: 30
+        focusPolicy: Qt.StrongFocus
         Accessible.name: chip.text
         Accessible.checkable: true
         Accessible.checked: chip.selected
+        Accessible.onToggleAction: chip.clicked()
+        Accessible.onPressAction: chip.clicked()
         background: Rectangle {
             radius: 15
             color: chip.selected ? Theme.primary : Theme.surface
-            border.color: chip.selected || chip.visualFocus ? Theme.primary : Theme.border
+            border.color: chip.selected ? Theme.primary : Theme.border
+            FocusRing {
+                shown: chip.visualFocus
+                cornerRadius: 15
+            }
         }
         contentItem: Label {
             horizontalAlignment: Text.AlignHCenter
@@ -59,6 +66,7 @@ AppCard {
                 objectName: "arabicBioChip"
                 visible: biography.bilingual
                 text: qsTr("عربي")
+                Accessible.name: qsTr("العربية")
                 selected: !biography.showEnglish
                 onClicked: biography.showEnglish = false
             }

@@ -70,6 +70,8 @@ Rectangle {
         // none or it fails.
         Rectangle {
             objectName: "doctorAvatar"
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("صورة د. %1").arg(band.name)
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 88
             implicitHeight: 88
@@ -132,7 +134,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
             }
-            Icon { name: "verified"; size: 22; color: Theme.onPrimary }
+            Icon { name: "verified"; size: 22; color: Theme.onPrimary; decorative: false; description: qsTr("طبيب موثق") }
         }
         Rectangle {
             Layout.alignment: Qt.AlignHCenter

@@ -60,13 +60,23 @@ AppCard {
                     implicitWidth: 44
                     implicitHeight: 44
                     flat: true
-                    background: Rectangle { radius: 22; color: Theme.success; opacity: callButton.down ? 0.8 : 1 }
+                    background: Rectangle {
+                        radius: 22
+                        color: Theme.success
+                        opacity: callButton.down ? 0.8 : 1
+                        FocusRing {
+                            shown: callButton.visualFocus
+                            cornerRadius: 22
+                        }
+                    }
                     contentItem: Icon { name: "call"; size: 22; color: Theme.onPrimary }
+                    focusPolicy: Qt.StrongFocus
                     onClicked: hours.callClicked()
                     ToolTip.text: qsTr("اتصال مباشر")
                     ToolTip.visible: callButton.hovered || callButton.pressed
                     ToolTip.delay: 400
                     Accessible.name: qsTr("اتصال مباشر")
+                    Accessible.onPressAction: callButton.clicked()
                 }
             }
         }

@@ -42,6 +42,7 @@ ToolBar {
                 BrandLogo {
                     anchors.centerIn: parent
                     variant: "icon"
+                    decorative: true // the clinic's name is beside it
                     size: 32
                 }
             }
@@ -76,24 +77,35 @@ ToolBar {
             implicitWidth: 44
             implicitHeight: 44
             contentItem: Icon { name: "emergency"; color: Theme.alert; size: 24 }
+            focusPolicy: Qt.StrongFocus
             onClicked: bar.router.push("/emergency-id")
             ToolTip.visible: emergencyButton.hovered
             ToolTip.text: qsTr("بطاقة الطوارئ الطبية")
             Accessible.name: qsTr("بطاقة الطوارئ الطبية")
+            Accessible.onPressAction: emergencyButton.clicked()
         }
 
         AbstractButton {
+            id: avatarButton
             objectName: "homeAvatarButton"
             visible: bar.auth.isAuthenticated
             implicitWidth: 40
             implicitHeight: 40
+            focusPolicy: Qt.StrongFocus
             onClicked: bar.router.push("/profile")
             contentItem: Avatar {
                 objectName: "homeAvatar"
                 size: 40
                 name: bar.fullName
+                decorative: true
+                FocusRing {
+                    shown: avatarButton.visualFocus
+                    cornerRadius: width / 2
+                }
             }
-            Accessible.name: bar.fullName.length > 0 ? bar.fullName : qsTr("حسابي")
+            Accessible.role: Accessible.Button
+            Accessible.name: bar.fullName.length
+            Accessible.onPressAction: avatarButton.clicked() > 0 ? qsTr("حسابي: %1").arg(bar.fullName) : qsTr("حسابي")
         }
 
         Button {
@@ -109,6 +121,8 @@ ToolBar {
             font.pixelSize: Theme.fontSmall
             font.bold: true
             text: qsTr("دخول")
+            Accessible.name: signInButton.text
+            Accessible.onPressAction: signInButton.clicked()
             onClicked: bar.router.push("/login")
             contentItem: Row {
                 spacing: 4
@@ -128,8 +142,12 @@ ToolBar {
             background: Rectangle {
                 radius: 10
                 color: signInButton.down ? Theme.tint(Theme.primary, 0.08) : Theme.surface
-                border.color: signInButton.visualFocus ? Theme.darkText : Theme.primary
+                border.color: Theme.primary
                 border.width: 1.5
+                FocusRing {
+                    shown: signInButton.visualFocus
+                    cornerRadius: 10
+                }
             }
         }
     }

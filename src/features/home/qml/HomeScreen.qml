@@ -49,10 +49,17 @@ ScreenPage {
                     objectName: "catalogsButton"
                     flat: true
                     text: qsTr("الأدلة الطبية")
+                    Accessible.name: guidesButton.text
+                    Accessible.onPressAction: guidesButton.clicked()
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall
                     font.bold: true
                     onClicked: App.router.push("/catalogs")
+                    FocusRing {
+                        shown: guidesButton.visualFocus
+                        cornerRadius: 8
+                        offset: -4
+                    }
                     contentItem: Label {
                         text: guidesButton.text
                         font: guidesButton.font

@@ -18,13 +18,20 @@ AbstractButton {
     Layout.preferredWidth: 1 // equal columns
     implicitHeight: Math.max(104, Math.min(tile.width * 0.8, 128))
     onClicked: App.router.push(tile.path)
-    Accessible.name: tile.label
+    // The badge ("توصيل") is read after the service's name.
+    Accessible.name: tile.badge.length > 0 ? tile.label + "، " + tile.badge : tile.label
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: tile.clicked()
 
     background: Rectangle {
         radius: 16
         color: tile.down ? Theme.lightBackground : Theme.surface
-        border.color: tile.visualFocus ? tile.colour : Theme.border
+        border.color: Theme.border
         border.width: 1
+        FocusRing {
+            shown: tile.visualFocus
+            cornerRadius: 16
+        }
     }
     contentItem: Item {
         ColumnLayout {

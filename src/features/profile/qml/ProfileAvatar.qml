@@ -13,7 +13,8 @@ Item {
     readonly property bool shaders: GraphicsInfo.api !== GraphicsInfo.Software
     implicitWidth: 100
     implicitHeight: 100
-    Accessible.ignored: true
+    Accessible.role: Accessible.Graphic
+    Accessible.name: avatar.name.length > 0 ? qsTr("صورة %1").arg(avatar.name) : qsTr("الصورة الشخصية")
 
     // A faint circle a little below the avatar.
     component Shade: Rectangle {

@@ -12,9 +12,17 @@ ItemDelegate {
     property string title
     property string subtitle
     padding: 14
+    focusPolicy: Qt.StrongFocus
     Accessible.name: entry.title
     Accessible.description: entry.subtitle
-    background: Rectangle { color: entry.down || entry.visualFocus ? Theme.lightBackground : Theme.none }
+    Accessible.onPressAction: entry.clicked()
+    background: Rectangle {
+        color: entry.down || entry.visualFocus ? Theme.lightBackground : Theme.none
+        FocusRing {
+            shown: entry.visualFocus
+            offset: -2
+        }
+    }
     contentItem: RowLayout {
         spacing: 12
         Rectangle {

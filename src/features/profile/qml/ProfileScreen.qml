@@ -23,11 +23,13 @@ ScreenPage {
         objectName: "signOutAction"
         visible: page.signedIn
         contentItem: Icon { name: "logout"; color: Theme.onPrimary }
+        focusPolicy: Qt.StrongFocus
         onClicked: signOutDialog.open()
         ToolTip.text: qsTr("تسجيل الخروج")
         ToolTip.visible: signOutAction.hovered || signOutAction.pressed
         ToolTip.delay: 400
         Accessible.name: signOutAction.ToolTip.text
+        Accessible.onPressAction: signOutAction.clicked()
     }
 
     SignOut {
