@@ -7,6 +7,7 @@
 #include "app/Fonts.h"
 #include "core/session/GoogleSignIn.h"
 #include "core/session/KeychainSecureStore.h"
+#include "core/session/AuthService.h"
 #include "core/session/SessionStore.h"
 #include "core/state/StateContainer.h"
 
@@ -15,12 +16,15 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QQuickStyle>
 #include <QStandardPaths>
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 namespace qelora {
 
@@ -93,22 +97,56 @@ std::unique_ptr<StateContainer> createApplicationState(ApiConfig api)
     return std::make_unique<StateContainer>(std::move(options));
 }
 
+namespace {
+
+void reportUnreadableSession(const QString &error)
+{
+    std::fprintf(stderr, "Session initialization fallback on Windows: %s\n", qUtf8Printable(error));
+    std::fflush(stderr);
+}
+
+} // namespace
+
+void readStoredAccessToken(SessionStore &session, std::function<void()> done)
+{
+    session.loadAccessToken([done = std::move(done)](const QString &error) {
+        if (!error.isEmpty())
+            reportUnreadableSession(error);
+        if (done)
+            done();
+    });
+}
+
 void loadStoredAccessToken(SessionStore &session)
 {
     QEventLoop loop;
-    QString failure;
     bool done = false;
-    session.loadAccessToken([&](const QString &error) {
-        failure = error;
+    readStoredAccessToken(session, [&] {
         done = true;
         loop.quit();
     });
     if (!done)
         loop.exec();
-    if (!failure.isEmpty()) {
-        std::fprintf(stderr, "Session initialization fallback on Windows: %s\n", qUtf8Printable(failure));
-        std::fflush(stderr);
-    }
+}
+
+void finishStartupAfterFirstFrame(QQuickWindow *window, StateContainer &state)
+{
+    // The frame may be swapped on the render thread: the rest runs on this
+    // one, once, however many frames were queued meanwhile.
+    auto started = std::make_shared<bool>(false);
+    QPointer<StateContainer> guarded(&state);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &state,
+        [guarded, started] {
+            if (*started || !guarded)
+                return;
+            *started = true;
+            guarded->setInterfaceShown();
+            // The session check, which starts by reading the stored token.
+            QObject::connect(guarded->auth(), &AuthService::storedSessionUnreadable, guarded,
+                             &reportUnreadableSession);
+        },
+        Qt::QueuedConnection);
 }
 
 bool loadRootWindow(QQmlApplicationEngine &engine, StateContainer &state)

@@ -4,12 +4,15 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <memory>
 
 class QCoreApplication;
 class QGuiApplication;
 class QLocale;
 class QQmlApplicationEngine;
+class QQuickWindow;
 class QTranslator;
 
 namespace qelora {
@@ -34,9 +37,18 @@ QList<QTranslator *> installTranslations(QCoreApplication &app, const QLocale &l
 // cache in the user's cache folder. `api` is the build's server unless told.
 std::unique_ptr<StateContainer> createApplicationState(ApiConfig api = ApiConfig::fromBuildSettings());
 
-// Reads the stored access token before the first screen. A store that cannot
-// be read leaves the application signed out, with one console line.
+// Reads the stored access token into the session, then calls `done`. A
+// store that cannot be read leaves the application signed out, with one
+// console line.
+void readStoredAccessToken(SessionStore &session, std::function<void()> done = {});
+// The same, waiting for the store's answer.
 void loadStoredAccessToken(SessionStore &session);
+
+// The rest of the start-up, once the window's first frame (the splash) is
+// on screen: lets the interface build what the splash hides, and checks the
+// stored session (reading its token first; a store that cannot be read
+// leaves the application signed out, with the same console line).
+void finishStartupAfterFirstFrame(QQuickWindow *window, StateContainer &state);
 
 // Loads the root window into the engine; false when it cannot be built.
 bool loadRootWindow(QQmlApplicationEngine &engine, StateContainer &state);

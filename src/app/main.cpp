@@ -8,6 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
+#include <future>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(QeloraPlugin)
@@ -18,20 +19,29 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     // 2. The error hook.
     qelora::installErrorHook();
-    // 3. The stored access token.
-    auto state = qelora::createApplicationState();
-    qelora::loadStoredAccessToken(state->session());
-    // 4. The root of the user interface, whose first location is the splash screen.
+    // The server's settings, whose TLS roots take a while to read, are made
+    // on a worker thread while the toolkit is configured.
+    auto api = std::async(std::launch::async, [] { return qelora::ApiConfig::fromBuildSettings(); });
     qelora::configureApplication(app);
+    auto state = qelora::createApplicationState(api.get());
+    // 3. The root of the user interface, whose first location is the splash
+    // screen: only the splash is built before the first frame.
     QQmlApplicationEngine engine;
     if (!qelora::loadRootWindow(engine, *state))
         return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    // 4. While the splash shows: the stored access token, the session check
+    // and the tabs behind the splash.
+    qelora::finishStartupAfterFirstFrame(window, *state);
 
-    // --self-test: build the root, let the stored session be checked, and
-    // quit. Used by the tests and the start-up probes.
+    // --self-test: build the root, show the first frame, let the stored
+    // session be checked, and quit. Used by the tests.
     if (QCoreApplication::arguments().contains(QStringLiteral("--self-test"))) {
-        QObject::connect(state->auth(), &qelora::AuthService::sessionChecked, &app,
-                         [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+        qelora::StateContainer *container = state.get();
+        QObject::connect(container, &qelora::StateContainer::interfaceShownChanged, &app, [container] {
+            QObject::connect(container->auth(), &qelora::AuthService::sessionChecked, qApp,
+                             [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+        });
         QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(2); });
     }
     // --probe [--probe-idle=SECONDS]: the start-up benchmark's measurements
@@ -43,7 +53,6 @@ int main(int argc, char *argv[])
             if (argument.startsWith(QStringLiteral("--probe-idle=")))
                 idleSeconds = argument.section(QLatin1Char('='), 1).toInt();
         }
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
         qelora::startStartupProbe(window, state->router(), idleSeconds);
     }
     return app.exec();

@@ -204,6 +204,7 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
+    finishStartupAfterFirstFrame(window, *state);
     window->resize(900, 1400);
 
     Journey journey{window, *state};

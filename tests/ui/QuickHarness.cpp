@@ -70,7 +70,12 @@ bool QuickHarness::load()
     if (!loadRootWindow(*m_engine, *m_state))
         return false;
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-    return m_window && QTest::qWaitForWindowExposed(m_window);
+    if (!m_window)
+        return false;
+    // As the application does: the rest once the first frame is on screen.
+    finishStartupAfterFirstFrame(m_window, *m_state);
+    return QTest::qWaitForWindowExposed(m_window)
+        && QTest::qWaitFor([this] { return m_state->interfaceShown(); }, 10000);
 }
 
 QQuickItem *QuickHarness::item(const QString &objectName) const

@@ -224,6 +224,30 @@ private slots:
         QCOMPARE(session.accessToken(), std::optional<QString>(QStringLiteral("D")));
     }
 
+    // A sign-in or sign-out while the stored token is still being read: the
+    // late answer neither replaces the new token nor brings the old one back.
+    void readOvertakenBySignInOrSignOut_data()
+    {
+        QTest::addColumn<bool>("signIn");
+        QTest::newRow("sign-in") << true;
+        QTest::newRow("sign-out") << false;
+    }
+    void readOvertakenBySignInOrSignOut()
+    {
+        QFETCH(bool, signIn);
+        MemorySecureStore store;
+        store.setValues({{SessionStore::accessTokenKey, QStringLiteral("stored")}});
+        SessionStore session(&store);
+        bool read = false, changed = false;
+        session.loadAccessToken([&](const QString &) { read = true; });
+        if (signIn)
+            session.saveSession("fresh", "n", "p", "R", "1", [&](QString) { changed = true; });
+        else
+            session.clearSession([&](QString) { changed = true; });
+        QTRY_VERIFY(read && changed);
+        QCOMPARE(session.accessToken(), signIn ? std::optional<QString>(QStringLiteral("fresh")) : std::nullopt);
+    }
+
     // A keyring that reads but refuses writes: the session that could not be
     // stored is not kept in memory either, and nothing of it stays stored.
     void failedSaveKeepsNoSession()

@@ -68,7 +68,9 @@ Item {
                             id: tabLoader
                             required property int index
                             readonly property route route: shell.router.routeOf(shell.entries[tabLoader.index].path)
-                            active: shell.visited[tabLoader.index]
+                            // Not part of the window's first frame: the pages wait
+                            // for it, unless the shell is shown before that.
+                            active: shell.visited[tabLoader.index] && (App.interfaceShown || shell.router.shellShown)
                             source: tabLoader.route.screen
                             onLoaded: tabLoader.item.route = tabLoader.route
                         }

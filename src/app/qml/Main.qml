@@ -26,7 +26,8 @@ ApplicationWindow {
 
     readonly property AppRouter router: App.router
 
-    // The shell lives for the whole run; the stack only shows it.
+    // The shell lives for the whole run; the stack only shows it. Its pages
+    // are built once the first frame (the splash) is on screen.
     AppShell {
         id: shell
         visible: false

@@ -151,6 +151,7 @@ int main(int argc, char *argv[])
     if (!qelora::loadRootWindow(engine, *state))
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    qelora::finishStartupAfterFirstFrame(window, *state);
     qelora::AppRouter *router = state->router();
 
     QList<Step> steps;

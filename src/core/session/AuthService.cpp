@@ -232,9 +232,11 @@ QString AuthService::pictureUrl() const
 void AuthService::checkSession()
 {
     QPointer<AuthService> self(this);
-    m_session->loadAccessToken([self](const QString &) {
+    m_session->loadAccessToken([self](const QString &error) {
         if (!self)
             return;
+        if (!error.isEmpty())
+            emit self->storedSessionUnreadable(error);
         if (!self->m_session->isSignedIn()) {
             self->update({.isAuthenticated = false});
             emit self->sessionChecked();

@@ -60,6 +60,9 @@ public:
 
 signals:
     void sessionChecked();
+    // The session check could not read the stored token (the application
+    // goes on signed out); emitted before sessionChecked().
+    void storedSessionUnreadable(const QString &reason);
     void loginFinished(bool ok);
     void registrationFinished(bool ok);
     void googleSignInFinished(bool ok);

@@ -25,8 +25,11 @@ void SessionStore::setAccessToken(std::optional<QString> token)
 void SessionStore::loadAccessToken(Done done)
 {
     QPointer<SessionStore> self(this);
-    m_backend->read(accessTokenKey, [self, done = std::move(done)](StoreRead result) {
-        if (self)
+    const quint64 generation = m_generation;
+    m_backend->read(accessTokenKey, [self, generation, done = std::move(done)](StoreRead result) {
+        // A sign-in or sign-out made while the store was being read is newer
+        // than what was read: it stays.
+        if (self && self->m_generation == generation)
             self->setAccessToken(result.ok() ? result.value : std::nullopt);
         if (done)
             done(result.error);

@@ -104,6 +104,14 @@ void StateContainer::snack(const QString &message, const QColor &colour, int dur
     emit snackRequested(message, colour, durationMs);
 }
 
+void StateContainer::setInterfaceShown()
+{
+    if (m_interfaceShown)
+        return;
+    m_interfaceShown = true;
+    emit interfaceShownChanged();
+}
+
 namespace {
 constexpr const char *engineProperty = "qeloraStateContainer";
 }

@@ -43,6 +43,7 @@ class StateContainer : public QObject
     Q_PROPERTY(qelora::AppRouter *router READ router CONSTANT)
     Q_PROPERTY(QUrl googleLogoUrl READ googleLogoUrl CONSTANT)
     Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
+    Q_PROPERTY(bool interfaceShown READ interfaceShown NOTIFY interfaceShownChanged)
     QML_NAMED_ELEMENT(App)
     QML_SINGLETON
 
@@ -93,6 +94,10 @@ public:
     // Asks the window to show a message bar (green for a success, red for a
     // refusal) for `durationMs`.
     Q_INVOKABLE void snack(const QString &message, const QColor &colour, int durationMs = 4000);
+    // The window's first frame is on screen: what it does not show (the
+    // tabs behind the splash) may now be built. Set once, by the start-up.
+    bool interfaceShown() const { return m_interfaceShown; }
+    void setInterfaceShown();
 
     // The run-wide object of type T (a QObject constructed from the
     // container), created on first use.
@@ -119,6 +124,7 @@ public:
 
 signals:
     void snackRequested(const QString &message, const QColor &colour, int durationMs);
+    void interfaceShownChanged();
 
 private:
     Options m_options;
@@ -132,6 +138,7 @@ private:
     AppRouter *m_router = nullptr;
     Invalidation *m_invalidation = nullptr;
     QHash<const QMetaObject *, QObject *> m_shared;
+    bool m_interfaceShown = false;
 };
 
 } // namespace qelora

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Qelora
 
 // One of the clinic's logos at a given width, keeping its proportions. The
@@ -33,6 +32,10 @@ Item {
     readonly property Image shownImage: logo.showsNetworkImage ? networkImage : assetImage
     readonly property url shownSource: logo.shownImage.source
     readonly property bool tinted: logo.tint.a > 0
+    // Pictures are decoded at twice the width they are shown at (sharp at a
+    // device ratio of 2, and mipmapped below it), not at the full size of
+    // the file: a 600-point logo shown at 40 costs a 40th of the memory.
+    readonly property int decodedWidth: Math.ceil(2 * logo.size * Math.max(1, Screen.devicePixelRatio / 2))
 
     objectName: logo.heroTag !== "" ? "hero:" + logo.heroTag : ""
     width: logo.size
@@ -55,6 +58,7 @@ Item {
             objectName: "assetImage"
             anchors.fill: parent
             source: logo.assetSource
+            sourceSize.width: logo.decodedWidth
             visible: !logo.showsNetworkImage
             fillMode: Image.PreserveAspectFit
             smooth: true
@@ -65,6 +69,7 @@ Item {
             objectName: "networkImage"
             anchors.fill: parent
             source: logo.networkSource
+            sourceSize.width: logo.decodedWidth
             visible: logo.showsNetworkImage
             asynchronous: true
             cache: true
@@ -74,7 +79,7 @@ Item {
         }
     }
 
-    ColorOverlay {
+    TintOverlay {
         objectName: "tintOverlay"
         anchors.fill: content
         source: content

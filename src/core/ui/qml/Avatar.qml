@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Qelora
 
 // A round avatar: the picture when it loads, else the first letter of the
@@ -40,18 +39,15 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: avatar.ringWidth
         source: avatar.source
-        visible: picture.status === Image.Ready
+        visible: false
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: true
-        // Cut to the circle inside the ring.
-        layer.enabled: picture.visible
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: picture.width
-                height: picture.height
-                radius: width / 2
-            }
-        }
+    }
+    // Cut to the circle inside the ring.
+    CircleMask {
+        anchors.fill: picture
+        source: picture
+        visible: picture.status === Image.Ready
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Qelora
 
 // A doctor's picture on a directory card, as the server names it, in a
@@ -43,15 +42,10 @@ Item {
         asynchronous: true
         visible: false
     }
-    OpacityMask {
+    CircleMask {
         anchors.fill: picture
         source: picture
         visible: picture.status === Image.Ready
-        maskSource: Rectangle {
-            width: picture.width
-            height: picture.height
-            radius: width / 2
-        }
     }
     Rectangle {
         anchors.bottom: parent.bottom

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Qelora
 
 // The band at the top of a doctor's profile: the picture, the name, the
@@ -91,16 +90,9 @@ Rectangle {
                 cache: true
                 visible: false
             }
-            Rectangle {
-                id: mask
-                anchors.fill: picture
-                radius: width / 2
-                visible: false
-            }
-            OpacityMask {
+            CircleMask {
                 anchors.fill: picture
                 source: picture
-                maskSource: mask
                 visible: picture.status === Image.Ready
             }
             BusyIndicator {

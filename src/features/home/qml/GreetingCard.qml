@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Qelora
 
 // The greeting: the patient's name (or the guest's address) after the
@@ -19,12 +18,18 @@ Item {
         id: greeting
     }
 
-    RectangularGlow {
-        anchors.fill: ground
-        anchors.topMargin: 6
-        glowRadius: 12
-        spread: 0.1
-        cornerRadius: ground.radius + glowRadius
+    // A soft coloured shadow, a little below the card.
+    Item {
+        id: shadowBox
+        x: ground.x
+        y: ground.y + 6
+        width: ground.width
+        height: ground.height - 6
+    }
+    SoftGlow {
+        target: shadowBox
+        radius: ground.radius
+        blur: 12
         color: Theme.tint(Theme.primary, 0.22)
     }
     Rectangle {

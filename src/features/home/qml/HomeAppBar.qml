@@ -104,8 +104,8 @@ ToolBar {
                 }
             }
             Accessible.role: Accessible.Button
-            Accessible.name: bar.fullName.length
-            Accessible.onPressAction: avatarButton.clicked() > 0 ? qsTr("حسابي: %1").arg(bar.fullName) : qsTr("حسابي")
+            Accessible.name: bar.fullName.length > 0 ? qsTr("حسابي: %1").arg(bar.fullName) : qsTr("حسابي")
+            Accessible.onPressAction: avatarButton.clicked()
         }
 
         Button {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Qelora
 
 // The patient's avatar on the account screen: a ringed circle over a soft
@@ -8,9 +7,6 @@ Item {
     id: avatar
     property string name
     property url source
-    // The picture is cut to the circle by a shader; the software renderer
-    // has none and shows it uncut.
-    readonly property bool shaders: GraphicsInfo.api !== GraphicsInfo.Software
     implicitWidth: 100
     implicitHeight: 100
     Accessible.role: Accessible.Graphic
@@ -58,21 +54,15 @@ Item {
         anchors.fill: parent
         anchors.margins: 2.5
         source: avatar.source
-        visible: !avatar.shaders && picture.status === Image.Ready
+        visible: false
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: true
     }
-    Rectangle {
-        id: pictureMask
-        anchors.fill: picture
-        radius: pictureMask.width / 2
-        visible: false
-    }
-    OpacityMask {
+    // The picture cut to the circle inside the ring.
+    CircleMask {
         anchors.fill: picture
         source: picture
-        maskSource: pictureMask
-        visible: avatar.shaders && picture.status === Image.Ready
+        visible: picture.status === Image.Ready
     }
 }
