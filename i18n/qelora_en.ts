@@ -638,6 +638,13 @@
     </message>
 </context>
 <context>
+    <name>PageScrollBar</name>
+    <message>
+        <source>شريط التمرير</source>
+        <translation>Scroll bar</translation>
+    </message>
+</context>
+<context>
     <name>PrimaryButton</name>
     <message>
         <source>جارٍ التنفيذ</source>

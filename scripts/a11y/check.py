@@ -141,6 +141,10 @@ class Node:
         self.role = acc.getRole()
         self.role_name = acc.getRoleName()
         self.name = acc.name or ""
+        # The toolkit never names a password field; its label is given as
+        # the field's description, which screen readers read in its place.
+        if not self.name and self.role == pyatspi.ROLE_PASSWORD_TEXT:
+            self.name = acc.description or ""
         self.states = acc.getState()
         # The interfaces are asked for directly: the client library's list of
         # an element's interfaces can be stale for elements that it learnt

@@ -23,6 +23,10 @@ Rectangle {
     border.width: 1
     activeFocusOnTab: card.clickable
 
+    // A card that only holds other things is left out of the tree (its
+    // contents are read in its place): its press handler would otherwise
+    // offer screen readers an action that does nothing.
+    Accessible.ignored: !card.clickable
     Accessible.role: card.clickable ? Accessible.Button : Accessible.Grouping
     Accessible.name: card.name
     Accessible.description: card.description

@@ -28,7 +28,7 @@ Item {
         topMargin: 16
         bottomMargin: 16
         model: appointments
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: PageScrollBar {}
         delegate: AppointmentCard {
             id: card
             required property int index

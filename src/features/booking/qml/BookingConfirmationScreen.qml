@@ -56,7 +56,7 @@ ScreenPage {
         anchors.fill: parent
         contentHeight: Math.max(height, column.implicitHeight + 48)
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: PageScrollBar {}
 
         ColumnLayout {
             id: column

@@ -43,7 +43,7 @@ GridView {
     cellWidth: grid.width / grid.columns
     cellHeight: grid.cardHeight + grid.gap
     model: grid.doctors
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: PageScrollBar {}
     onContentYChanged: grid.atTop = grid.contentY <= grid.originY + 0.5
     onOriginYChanged: if (grid.atTop) grid.contentY = grid.originY
     onCardWidthChanged: {

@@ -53,7 +53,7 @@ ScreenPage {
             anchors.fill: parent
             contentHeight: content.implicitHeight + 24
             clip: true
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: PageScrollBar {}
 
             ColumnLayout {
                 id: content
