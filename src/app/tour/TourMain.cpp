@@ -11,8 +11,10 @@
 //   again   shows the same screen afresh (after the checker pressed something)
 //   quit    exits
 // --base points the run at another server (a sandbox on a free port);
-// --only NAME visits only the screen NAME (or NAME-WxH); the steps that sign
-// in and out still run.
+// --only NAME visits only the screen NAME (or NAME-WxH; several separated by
+// commas, in either mode); the steps that sign in and out still run.
+// --text-scale F (either mode) shows every screen with its text F times the
+// default size; the pictures are named NAME-textP-WxH.png (P = F in percent).
 #include "app/AppRoutes.h"
 #include "core/navigation/AppRouter.h"
 #include "app/Application.h"
@@ -110,26 +112,30 @@ int main(int argc, char *argv[])
     QStringList args = QCoreApplication::arguments();
     const bool a11y = args.size() > 1 && args.at(1) == QLatin1String("--a11y");
     QString outDir;
-    QString only;
+    QStringList only;
+    double textScale = 0; // 0: as the system chooses
     qelora::ApiConfig api = qelora::ApiConfig::fromBuildSettings();
-    if (a11y) {
+    if (a11y)
         args.removeAt(1);
-        for (qsizetype i = 1; i + 1 < args.size();) {
-            if (args.at(i) == QLatin1String("--base")) {
-                api.baseUrl = QUrl(args.at(i + 1));
-                args.remove(i, 2);
-            } else if (args.at(i) == QLatin1String("--only")) {
-                only = args.at(i + 1);
-                args.remove(i, 2);
-            } else {
-                ++i;
-            }
+    for (qsizetype i = 1; i + 1 < args.size();) {
+        if (a11y && args.at(i) == QLatin1String("--base")) {
+            api.baseUrl = QUrl(args.at(i + 1));
+            args.remove(i, 2);
+        } else if (args.at(i) == QLatin1String("--only")) {
+            only = args.at(i + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            args.remove(i, 2);
+        } else if (args.at(i) == QLatin1String("--text-scale")) {
+            textScale = args.at(i + 1).toDouble();
+            args.remove(i, 2);
+        } else {
+            ++i;
         }
-    } else {
+    }
+    if (!a11y) {
         if (args.size() < 2) {
             std::fprintf(stderr,
-                         "usage: qelora-tour OUTDIR [WIDTHxHEIGHT ...]\n"
-                         "       qelora-tour --a11y [--base URL] [--only NAME] [WIDTHxHEIGHT ...]\n");
+                         "usage: qelora-tour [--only NAME,...] [--text-scale F] OUTDIR [WIDTHxHEIGHT ...]\n"
+                         "       qelora-tour --a11y [--base URL] [--only NAME] [--text-scale F] [WIDTHxHEIGHT ...]\n");
             return 2;
         }
         outDir = args.takeAt(1);
@@ -145,6 +151,11 @@ int main(int argc, char *argv[])
         sizes = {QSize(420, 800), QSize(1280, 800)};
 
     auto state = qelora::createApplicationState(api);
+    if (textScale > 0)
+        state->setTextScale(textScale);
+    const QString scaleSuffix = state->textScale() != 1.0
+                                    ? QStringLiteral("-text%1").arg(qRound(state->textScale() * 100))
+                                    : QString();
     qelora::loadStoredAccessToken(state->session());
     qelora::configureApplication(app);
     QQmlApplicationEngine engine;
@@ -257,7 +268,7 @@ int main(int argc, char *argv[])
         const Step step = steps.at(*index % steps.size());
         ++*index;
         const QString screen = QStringLiteral("%1-%2x%3").arg(step.name).arg(size.width()).arg(size.height());
-        if (step.capture && !only.isEmpty() && only != step.name && only != screen) {
+        if (step.capture && !only.isEmpty() && !only.contains(step.name) && !only.contains(screen)) {
             (*next)();
             return;
         }
@@ -284,7 +295,7 @@ int main(int argc, char *argv[])
                 return;
             }
             const QString file = QStringLiteral("%1/%2-%3x%4.png")
-                                     .arg(outDir, step.name)
+                                     .arg(outDir, step.name + scaleSuffix)
                                      .arg(size.width())
                                      .arg(size.height());
             window->grabWindow().save(file);

@@ -9,16 +9,20 @@
 #include "core/session/SessionStore.h"
 #include "core/session/UserProfile.h"
 #include "core/state/Invalidation.h"
+#include "core/state/TextScale.h"
 
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
 
+#include <algorithm>
+#include <cmath>
+
 namespace qelora {
 
 StateContainer::StateContainer(Options options, QObject *parent)
-    : QObject(parent), m_options(std::move(options))
+    : QObject(parent), m_options(std::move(options)), m_textScale(textscale::fromSystem())
 {
 }
 
@@ -110,6 +114,17 @@ void StateContainer::setInterfaceShown()
         return;
     m_interfaceShown = true;
     emit interfaceShownChanged();
+}
+
+void StateContainer::setTextScale(double factor)
+{
+    if (!std::isfinite(factor) || factor <= 0)
+        return;
+    const double scale = std::clamp(factor, textscale::minimum, textscale::maximum);
+    if (scale == m_textScale)
+        return;
+    m_textScale = scale;
+    emit textScaleChanged();
 }
 
 namespace {

@@ -44,6 +44,7 @@ class StateContainer : public QObject
     Q_PROPERTY(QUrl googleLogoUrl READ googleLogoUrl CONSTANT)
     Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
     Q_PROPERTY(bool interfaceShown READ interfaceShown NOTIFY interfaceShownChanged)
+    Q_PROPERTY(double textScale READ textScale WRITE setTextScale NOTIFY textScaleChanged)
     QML_NAMED_ELEMENT(App)
     QML_SINGLETON
 
@@ -98,6 +99,11 @@ public:
     // tabs behind the splash) may now be built. Set once, by the start-up.
     bool interfaceShown() const { return m_interfaceShown; }
     void setInterfaceShown();
+    // The factor of every font size (Theme): from QELORA_TEXT_SCALE or the
+    // desktop's font size when the container is made (textscale::fromSystem),
+    // 1.0 by default. A new value is clamped to the same bounds.
+    double textScale() const { return m_textScale; }
+    void setTextScale(double factor);
 
     // The run-wide object of type T (a QObject constructed from the
     // container), created on first use.
@@ -125,6 +131,7 @@ public:
 signals:
     void snackRequested(const QString &message, const QColor &colour, int durationMs);
     void interfaceShownChanged();
+    void textScaleChanged();
 
 private:
     Options m_options;
@@ -139,6 +146,7 @@ private:
     Invalidation *m_invalidation = nullptr;
     QHash<const QMetaObject *, QObject *> m_shared;
     bool m_interfaceShown = false;
+    double m_textScale = 1.0;
 };
 
 } // namespace qelora

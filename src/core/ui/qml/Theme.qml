@@ -58,26 +58,32 @@ QtObject {
     readonly property color focusRing: "#1D4ED8"
     readonly property real focusRingWidth: 2
 
-    // The type scale, in pixels.
-    readonly property int fontMicro: 9
-    readonly property int fontTiny: 11
-    readonly property int fontCaption: 12
-    readonly property int fontSmall: 13
-    readonly property int fontBody: 14
-    readonly property int fontBodyLarge: 15
-    readonly property int fontSubtitle: 16
-    readonly property int fontSubtitleLarge: 17
-    readonly property int fontTitle: 18
-    readonly property int fontTitleLarge: 20
-    readonly property int fontHeadline: 22
-    readonly property int fontHeadlineLarge: 24
-    readonly property int fontDisplay: 32
-    readonly property int fontDisplayLarge: 40
+    // The type scale, in whole pixels: the sizes of the default text times
+    // the patient's text scale (App.textScale, 1.0 unless the desktop's
+    // font is larger or QELORA_TEXT_SCALE chooses another).
+    readonly property real textScale: App.textScale
+    function scaled(size: int): int {
+        return Math.round(size * theme.textScale)
+    }
+    readonly property int fontMicro: scaled(9)
+    readonly property int fontTiny: scaled(11)
+    readonly property int fontCaption: scaled(12)
+    readonly property int fontSmall: scaled(13)
+    readonly property int fontBody: scaled(14)
+    readonly property int fontBodyLarge: scaled(15)
+    readonly property int fontSubtitle: scaled(16)
+    readonly property int fontSubtitleLarge: scaled(17)
+    readonly property int fontTitle: scaled(18)
+    readonly property int fontTitleLarge: scaled(20)
+    readonly property int fontHeadline: scaled(22)
+    readonly property int fontHeadlineLarge: scaled(24)
+    readonly property int fontDisplay: scaled(32)
+    readonly property int fontDisplayLarge: scaled(40)
 
     // 10.5 typographic points (the clinic's name under an app-bar title):
     // pixel sizes are whole numbers only, so it is a point size at Qt Quick's
     // 96-dpi logical resolution.
-    readonly property real fontBrandNamePoints: 10.5 * 72 / 96
+    readonly property real fontBrandNamePoints: 10.5 * 72 / 96 * textScale
 
     readonly property string fontFamily: "Cairo"
     readonly property string iconFamily: "Material Icons"
