@@ -4,7 +4,7 @@ namespace qelora::areas::marketplace {
 
 void registerRoutes(RouteTable &table)
 {
-    Q_UNUSED(table);
+    table.add(QStringLiteral("/marketplace"), QStringLiteral("features/marketplace/qml/MarketplaceScreen.qml"));
 }
 
 } // namespace qelora::areas::marketplace
