@@ -13,7 +13,6 @@ using Query = RouteTable::Query;
 void addComingPages(RouteTable &table)
 {
     table.add(QStringLiteral("/dossier"), {});
-    table.add(QStringLiteral("/marketplace"), {});
     table.add(QStringLiteral("/catalogs"), {});
     table.add(QStringLiteral("/emergency-id"), {});
     table.add(QStringLiteral("/vitals-tracker"), {});
@@ -68,7 +67,7 @@ QString sampleLocation(const QString &pattern)
         {QStringLiteral("/dependent-dossier/:dependentId"), QStringLiteral("/dependent-dossier/1")},
         {QStringLiteral("/payment/:appointmentId"), QStringLiteral("/payment/1")},
         {QStringLiteral("/telemedicine/:appointmentId"), QStringLiteral("/telemedicine/1")},
-        {QStringLiteral("/marketplace/listing/:slug"), QStringLiteral("/marketplace/listing/sample")},
+        {QStringLiteral("/marketplace/listing/:slug"), QStringLiteral("/marketplace/listing/omron-m3-bp-monitor")},
         {QStringLiteral("/marketplace/orders/:id"), QStringLiteral("/marketplace/orders/1")},
     };
     return samples.value(pattern, pattern);
