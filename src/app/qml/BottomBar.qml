@@ -13,12 +13,15 @@ Rectangle {
     property var entries: []
     readonly property AppRouter router: App.router
     readonly property AuthService auth: App.auth
-    implicitHeight: 72
+    // 72 points, or what the tallest tab needs when its label wraps under
+    // enlarged text.
+    implicitHeight: Math.max(72, row.implicitHeight + 1)
     color: Theme.surface
 
     Rectangle { width: bar.width; height: 1; color: Theme.border }
 
     RowLayout {
+        id: row
         anchors.fill: parent
         anchors.topMargin: 1
         spacing: 0
@@ -35,6 +38,7 @@ Rectangle {
                 readonly property string picture: tab.index === 4 && bar.auth.isAuthenticated ? bar.auth.pictureUrl : ""
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                implicitHeight: tab.implicitContentHeight + 8
                 focusPolicy: Qt.StrongFocus
                 checkable: false
                 Accessible.name: tab.modelData.label
@@ -71,8 +75,14 @@ Rectangle {
                             ringWidth: tab.selected ? 1.5 : 0
                         }
                     }
+                    // A label wider than its tab (enlarged text) wraps
+                    // between words onto a second line.
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(implicitWidth, tab.width - 4)
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                         text: tab.modelData.label
                         font.pixelSize: Theme.fontCaption
                         font.bold: tab.selected

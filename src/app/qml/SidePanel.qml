@@ -101,7 +101,7 @@ Rectangle {
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 Layout.topMargin: 2
-                implicitHeight: 48
+                implicitHeight: Theme.scaled(48)
                 focusPolicy: Qt.StrongFocus
                 text: entry.modelData.wideLabel
                 checkable: false

@@ -45,7 +45,7 @@ ColumnLayout {
     }
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: 52
+        implicitHeight: Theme.scaled(52)
         radius: 12
         color: field.fill
         border.color: field.errorText.length > 0 ? Theme.alert : (input.activeFocus ? Theme.primary : Theme.border)

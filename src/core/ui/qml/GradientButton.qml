@@ -9,7 +9,7 @@ import Qelora
 Button {
     id: button
     property bool busy: false
-    implicitHeight: 52
+    implicitHeight: Theme.scaled(52)
     enabled: !button.busy
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSubtitle

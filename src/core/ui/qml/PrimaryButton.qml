@@ -11,7 +11,7 @@ Button {
     id: button
     property bool busy: false
     property string iconName
-    implicitHeight: 50
+    implicitHeight: Theme.scaled(50)
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBodyLarge
     font.bold: true

@@ -105,7 +105,8 @@ AppCard {
                 id: payButton
                 objectName: "payButton"
                 Layout.fillWidth: true
-                implicitHeight: 42
+                // Two lines of its label under enlarged text.
+                implicitHeight: Math.max(Theme.scaled(42), payButton.implicitContentHeight + 16)
                 font.pixelSize: Theme.fontSmall
                 font.bold: true
                 text: qsTr("سداد الرسوم / السند")
@@ -131,7 +132,10 @@ AppCard {
                         text: payButton.text
                         font: payButton.font
                         color: Theme.onPrimary
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignHCenter
                         Layout.maximumWidth: payButton.availableWidth - 24
                     }
                     Item { Layout.fillWidth: true }
@@ -141,7 +145,7 @@ AppCard {
             Button {
                 id: cancelButton
                 objectName: "cancelButton"
-                implicitHeight: 42
+                implicitHeight: Theme.scaled(42)
                 leftPadding: 18
                 rightPadding: 18
                 font.pixelSize: Theme.fontSmall
@@ -173,7 +177,7 @@ AppCard {
                 id: videoButton
                 objectName: "videoButton"
                 implicitWidth: 42
-                implicitHeight: 42
+                implicitHeight: Theme.scaled(42)
                 onClicked: App.router.push("/telemedicine/" + card.record.id)
                 ToolTip.text: qsTr("العيادة الافتراضية")
                 ToolTip.visible: videoButton.hovered || videoButton.pressed

@@ -8,7 +8,7 @@ AbstractButton {
     id: chip
     property bool selected: false
     property color selectedColor: Theme.primary
-    implicitHeight: 36
+    implicitHeight: Theme.scaled(36)
     implicitWidth: chipLabel.implicitWidth + 32
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.RadioButton

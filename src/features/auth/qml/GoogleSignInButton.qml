@@ -6,7 +6,7 @@ import Qelora
 // The outlined "sign in with Google" button: Google's "G" before the label.
 Button {
     id: button
-    implicitHeight: 50
+    implicitHeight: Theme.scaled(50)
     flat: true
     text: qsTr("الدخول السريع بواسطة Google")
     Accessible.name: button.text

@@ -9,7 +9,7 @@ ItemDelegate {
     id: tile
     required property BookingForm form
     objectName: "dateTile"
-    implicitHeight: 56
+    implicitHeight: Theme.scaled(56)
     focusPolicy: Qt.StrongFocus
     Accessible.name: qsTr("تاريخ الموعد: %1").arg(tile.form.dateText)
     Accessible.onPressAction: tile.clicked()

@@ -31,7 +31,7 @@ ColumnLayout {
         id: box
         objectName: "doctorBox"
         Layout.fillWidth: true
-        implicitHeight: 52
+        implicitHeight: Theme.scaled(52)
         model: choice.doctors
         textRole: "fullName"
         valueRole: "record"

@@ -81,7 +81,7 @@ ScreenPage {
                 objectName: "confirmBookingButton"
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                implicitHeight: 52
+                implicitHeight: Theme.scaled(52)
                 text: qsTr("تأكيد وحفظ الحجز الطبي")
                 Accessible.name: confirmButton.text
                 busy: page.form.action.running

@@ -9,7 +9,7 @@ AbstractButton {
     property bool selected: false
     objectName: "slotChip"
     implicitWidth: Math.max(72, chip.implicitContentWidth + 28)
-    implicitHeight: 38
+    implicitHeight: Theme.scaled(38)
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Accessible.name: qsTr("الساعة %1").arg(chip.time)

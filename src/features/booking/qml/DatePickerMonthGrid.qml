@@ -35,7 +35,7 @@ MonthGrid {
         readonly property bool chosen: cell.inMonth
                                        && cell.grid.keyOf(cell.grid.pendingDate) === cell.grid.dayKey(cell.year, cell.month, cell.day)
         implicitWidth: 40
-        implicitHeight: 40
+        implicitHeight: Theme.scaled(40)
         enabled: cell.enabledDay
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button

@@ -23,23 +23,25 @@ ColumnLayout {
     }
 
     RowLayout {
+        id: titleRow
         Layout.fillWidth: true
         spacing: 8
+        // The title wraps rather than pushing the badge out of the row.
         Label {
-            Layout.preferredWidth: Math.ceil(implicitWidth) // layouts round widths down
-            Layout.maximumWidth: directoryHead.width - accreditedBadge.implicitWidth - 8
+            Layout.preferredWidth: Math.min(Math.ceil(implicitWidth), // layouts round widths down
+                                            titleRow.width - accreditedBadge.implicitWidth - 2 * titleRow.spacing)
             text: qsTr("دليل الأطباء والاستشاريين")
             color: Theme.darkText
             font.pixelSize: Theme.fontSubtitleLarge
             font.weight: Font.ExtraBold
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
         Rectangle {
             id: accreditedBadge
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTr("معتمدون رسمياً")
             implicitWidth: accreditedRow.implicitWidth + 14
-            implicitHeight: 24
+            implicitHeight: Theme.scaled(24)
             radius: 12
             color: Theme.tint(Theme.primary, 0.1)
             Row {
@@ -126,7 +128,7 @@ ColumnLayout {
         id: chips
         objectName: "specialtyChips"
         Layout.fillWidth: true
-        implicitHeight: 44
+        implicitHeight: Theme.scaled(44)
         orientation: ListView.Horizontal
         spacing: 8
         clip: true

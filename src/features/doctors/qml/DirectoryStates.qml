@@ -62,7 +62,7 @@ ColumnLayout {
             objectName: "directoryRetryButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Math.max(implicitWidth + 32, 180)
-            implicitHeight: 44
+            implicitHeight: Theme.scaled(44)
             text: qsTr("إعادة المحاولة")
             onClicked: states.load.refresh()
         }

@@ -26,7 +26,7 @@ ColumnLayout {
         property alias textColour: pillLabel.color
         property string iconName
         implicitWidth: pillRow.implicitWidth + 16
-        implicitHeight: 28
+        implicitHeight: Theme.scaled(28)
         radius: 14
         Row {
             id: pillRow
@@ -81,7 +81,7 @@ ColumnLayout {
                 }
                 Rectangle {
                     implicitWidth: verifiedRow.implicitWidth + 12
-                    implicitHeight: 22
+                    implicitHeight: Theme.scaled(22)
                     radius: 11
                     color: Theme.tint(Theme.primary, 0.1)
                     Row {
@@ -170,7 +170,7 @@ ColumnLayout {
         id: profileButton
         objectName: "doctorProfileButton"
         Layout.fillWidth: true
-        implicitHeight: 42
+        implicitHeight: Theme.scaled(42)
         text: qsTr("الملف الطبي")
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody

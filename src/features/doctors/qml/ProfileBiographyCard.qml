@@ -24,7 +24,7 @@ AppCard {
         leftPadding: 12
         rightPadding: 12
         implicitWidth: chip.implicitContentWidth + chip.leftPadding + chip.rightPadding
-        implicitHeight: 30
+        implicitHeight: Theme.scaled(30)
         focusPolicy: Qt.StrongFocus
         Accessible.name: chip.text
         Accessible.checkable: true
@@ -62,21 +62,26 @@ AppCard {
                 iconName: "workspace_premium"
                 title: qsTr("السيرة المهنية والشهادات")
             }
-            LanguageChip {
-                objectName: "arabicBioChip"
-                visible: biography.bilingual
-                text: qsTr("عربي")
-                Accessible.name: qsTr("العربية")
-                selected: !biography.showEnglish
-                onClicked: biography.showEnglish = false
-            }
-            LanguageChip {
-                objectName: "englishBioChip"
-                visible: biography.bilingual
-                text: "English"
-                Accessible.name: qsTr("الإنجليزية")
-                selected: biography.showEnglish
-                onClicked: biography.showEnglish = true
+            // The chips in a row of their own: the row is laid out anew when
+            // they appear with a bilingual biography.
+            Row {
+                spacing: 6
+                LanguageChip {
+                    objectName: "arabicBioChip"
+                    visible: biography.bilingual
+                    text: qsTr("عربي")
+                    Accessible.name: qsTr("العربية")
+                    selected: !biography.showEnglish
+                    onClicked: biography.showEnglish = false
+                }
+                LanguageChip {
+                    objectName: "englishBioChip"
+                    visible: biography.bilingual
+                    text: "English"
+                    Accessible.name: qsTr("الإنجليزية")
+                    selected: biography.showEnglish
+                    onClicked: biography.showEnglish = true
+                }
             }
         }
         Text {

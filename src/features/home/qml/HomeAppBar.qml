@@ -112,7 +112,7 @@ ToolBar {
             id: signInButton
             objectName: "homeSignInButton"
             visible: !bar.auth.isAuthenticated
-            implicitHeight: 36
+            implicitHeight: Theme.scaled(36)
             leftPadding: 12
             rightPadding: 12
             topPadding: 0

@@ -42,7 +42,7 @@ ScreenPage {
                     color: Theme.darkText
                     font.pixelSize: Theme.fontSubtitleLarge
                     font.weight: Font.ExtraBold
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
                 Button {
                     id: guidesButton

@@ -16,7 +16,8 @@ AbstractButton {
     objectName: "serviceTile:" + tile.path
     Layout.fillWidth: true
     Layout.preferredWidth: 1 // equal columns
-    implicitHeight: Math.max(104, Math.min(tile.width * 0.8, 128))
+    // Taller when its label wraps under enlarged text.
+    implicitHeight: Math.max(104, Math.min(tile.width * 0.8, 128), tile.implicitContentHeight + 16)
     onClicked: App.router.push(tile.path)
     // The badge ("توصيل") is read after the service's name.
     Accessible.name: tile.badge.length > 0 ? tile.label + "، " + tile.badge : tile.label
@@ -34,6 +35,8 @@ AbstractButton {
         }
     }
     contentItem: Item {
+        // As tall as the icon over the label (the first child).
+        implicitHeight: children[0].implicitHeight
         ColumnLayout {
             anchors.centerIn: parent
             width: parent.width - 8
@@ -58,7 +61,7 @@ AbstractButton {
                 color: Theme.darkText
                 font.pixelSize: Theme.fontCaption
                 font.bold: true
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 lineHeight: 0.9

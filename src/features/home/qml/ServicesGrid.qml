@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Qelora
 
-// The home screen's services, four to a row.
+// The home screen's services, four to a row, or fewer where tiles of that
+// many would be too narrow for their labels (enlarged text).
 GridLayout {
+    id: grid
     objectName: "servicesGrid"
-    columns: 4
+    columns: Math.max(2, Math.min(4, Math.floor((grid.width + grid.columnSpacing) / (Theme.scaled(80) + grid.columnSpacing))))
     columnSpacing: 10
     rowSpacing: 10
 
