@@ -38,9 +38,6 @@ void addComingPages(RouteTable &table)
                   return true;
               });
     table.add(QStringLiteral("/telemedicine/:appointmentId"), {}, RouteTable::textSegment(1, "appointmentId"));
-    table.add(QStringLiteral("/marketplace/listing/:slug"), {}, RouteTable::textSegment(2, "slug"));
-    table.add(QStringLiteral("/marketplace/orders"), {});
-    table.add(QStringLiteral("/marketplace/orders/:id"), {}, RouteTable::textSegment(2, "id"));
     table.add(QStringLiteral("/marketplace/rfq"), {});
     table.add(QStringLiteral("/marketplace/rfq/new"), {});
 }

@@ -14,13 +14,28 @@ Rectangle {
 
     objectName: "categoryStrip"
     visible: strip.shown
-    implicitHeight: strip.shown ? Math.max(48, chips.tallest + 8) : 0
+    implicitHeight: strip.shown ? Math.max(48, allChip.implicitHeight + 12) : 0
     color: Theme.surface
+
+    // "All sections" stays at the start; the categories scroll beside it.
+    MarketChip {
+        id: allChip
+        objectName: "categoryChip:"
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        text: qsTr("جميع الأقسام")
+        selected: strip.filter.category === ""
+        onClicked: strip.filter.setCategory("")
+    }
 
     ListView {
         id: chips
-        anchors.fill: parent
-        anchors.leftMargin: 12
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: allChip.right
+        anchors.right: parent.right
+        anchors.leftMargin: 8
         anchors.rightMargin: 12
         orientation: ListView.Horizontal
         spacing: 8
@@ -28,29 +43,14 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         // Right to left, the row starts at the right edge; a new width would
         // otherwise leave it scrolled.
-        onWidthChanged: positionViewAtBeginning()
+        onWidthChanged: chips.positionViewAtBeginning()
         model: strip.categories
-        // The highest chip (they grow with the text size).
-        property real tallest: 36
-        header: Item {
-            implicitWidth: allChip.implicitWidth + 8
-            height: chips.height
-            MarketChip {
-                id: allChip
-                objectName: "categoryChip:"
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("جميع الأقسام")
-                selected: strip.filter.category === ""
-                onClicked: strip.filter.setCategory("")
-            }
-        }
         delegate: Item {
             id: cell
             required property string nameAr
             required property string slug
             implicitWidth: chip.implicitWidth
             height: chips.height
-            Component.onCompleted: chips.tallest = Math.max(chips.tallest, chip.implicitHeight)
             MarketChip {
                 id: chip
                 objectName: "categoryChip:" + cell.slug
