@@ -182,8 +182,9 @@ Json clockJson(Db &db) {
 void adminSetClock(Call &call) {
   const Json body = adminBody(call);
   const Json offset = body.value("offset_seconds", Json(0));
-  if (!offset.is_number_integer())
-    throw ApiError(400, "\"offset_seconds\" must be a whole number");
+  constexpr std::int64_t tenYears = 10LL * 365 * 24 * 3600;
+  if (!offset.is_number_integer() || offset.get<std::int64_t>() < -tenYears || offset.get<std::int64_t>() > tenYears)
+    throw ApiError(400, "\"offset_seconds\" must be a whole number within ten years");
   MarketClock(call.services.db).setOffsetSeconds(offset.get<std::int64_t>());
   call.ok(clockJson(call.services.db));
 }
