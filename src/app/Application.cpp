@@ -8,6 +8,7 @@
 #include "core/session/GoogleSignIn.h"
 #include "core/session/KeychainSecureStore.h"
 #include "core/session/AuthService.h"
+#include "core/ui/EnterKeyActivation.h"
 #include "core/session/SessionStore.h"
 #include "core/state/StateContainer.h"
 
@@ -159,7 +160,10 @@ bool loadRootWindow(QQmlApplicationEngine &engine, StateContainer &state)
     state.attachTo(engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Qelora/app/qml/Main.qml")));
-    return !engine.rootObjects().isEmpty();
+    if (engine.rootObjects().isEmpty())
+        return false;
+    activateButtonsWithEnter(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    return true;
 }
 
 } // namespace qelora

@@ -30,6 +30,31 @@ Item {
         }
     }
 
+    // Ctrl+1 … Ctrl+5 show the five tabs, from wherever the shell is shown
+    // (a pushed page is left for the tab). The focus moves to the tab's
+    // page, so that Tab goes on from its start.
+    Repeater {
+        model: shell.entries.length
+        Item {
+            id: tabKey
+            required property int index
+            Shortcut {
+                sequence: "Ctrl+" + (tabKey.index + 1)
+                enabled: shell.router.shellShown
+                onActivated: {
+                    shell.router.goToTab(tabKey.index)
+                    shell.focusTabPage()
+                }
+            }
+        }
+    }
+    function focusTabPage() {
+        const loader = tabPages.itemAt(shell.router.currentTab) as Loader
+        const page = loader ? loader.item as Item : null
+        if (page)
+            page.forceActiveFocus()
+    }
+
     RowLayout {
         anchors.fill: parent
         spacing: 0
@@ -63,6 +88,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     currentIndex: shell.router.currentTab
                     Repeater {
+                        id: tabPages
                         model: shell.entries.length
                         Loader {
                             id: tabLoader

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Qelora
 
 // The root window: the shell (or the base screen) at the bottom of a stack
@@ -38,6 +39,39 @@ ApplicationWindow {
         objectName: "rootStack"
         anchors.fill: parent
         Component.onCompleted: rootStack.replace(null, window.baseItem(), {}, StackView.Immediate)
+        // Escape goes back from a pushed page (a sheet or a dialog handles
+        // its own Escape: it holds the focus while it is open).
+        Keys.onEscapePressed: event => {
+            event.accepted = window.router.depth > 0
+            if (event.accepted)
+                window.router.back()
+        }
+    }
+
+    // The keyboard focus follows the pages: a pushed page takes it, so that
+    // Tab starts on it, and going back returns it to the control that
+    // opened the page, with its ring when the keyboard had put it there.
+    property var focusHistory: []
+    function rememberFocus() {
+        const item = window.activeFocusItem
+        const control = item as T.Control
+        const history = window.focusHistory.slice()
+        history.push({ "item": item, "keyboard": control !== null ? control.visualFocus : item !== null })
+        window.focusHistory = history
+    }
+    function focusTopPage() {
+        const page = rootStack.currentItem
+        if (page)
+            page.forceActiveFocus()
+    }
+    function restoreFocus() {
+        const history = window.focusHistory.slice()
+        const saved = history.pop()
+        window.focusHistory = history
+        if (saved && saved.item && saved.item.visible && saved.item.enabled)
+            saved.item.forceActiveFocus(saved.keyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        else
+            window.focusTopPage()
     }
 
     function baseItem(): var {
@@ -52,14 +86,24 @@ ApplicationWindow {
         function onBaseChanged() {
             const router = window.router
             rootStack.replace(null, window.baseItem(), router.shellShown ? {} : window.pageProperties(router.base, undefined))
+            window.focusHistory = []
         }
-        function onPagesReset() { rootStack.pop(null, StackView.Immediate) }
+        function onPagesReset() {
+            rootStack.pop(null, StackView.Immediate)
+            window.focusHistory = []
+        }
         function onPagePushed(route: route, payload: var) {
+            window.rememberFocus()
             rootStack.push(route.screen, window.pageProperties(route, payload))
+            window.focusTopPage()
         }
-        function onPagePopped() { rootStack.pop() }
+        function onPagePopped() {
+            rootStack.pop()
+            window.restoreFocus()
+        }
         function onPageReplaced(route: route, payload: var) {
             rootStack.replace(route.screen, window.pageProperties(route, payload))
+            window.focusTopPage()
         }
         function onSheetRequested(component: url, properties: var) { sheets.open(component, properties) }
         function onCloseSheetRequested() { sheets.closeTop() }

@@ -34,6 +34,9 @@ Item {
             height: Math.min(content.implicitHeight + 32, host.height * 0.9)
             modal: true
             background: Rectangle { color: Theme.surface; radius: 24 }
+            // Escape closes the sheet (the default close policy) because
+            // the focus moves into it.
+            PopupFocus { popup: drawer }
             Loader {
                 id: content
                 anchors.fill: parent

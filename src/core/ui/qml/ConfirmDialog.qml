@@ -25,6 +25,12 @@ Dialog {
     background: Rectangle { radius: 16; color: Theme.surface }
     Material.background: Theme.surface // the title's ground
 
+    // The focus starts on the harmless button and returns to the opener.
+    PopupFocus {
+        popup: dialog
+        initial: dismiss
+    }
+
     Label {
         objectName: dialog.textName
         width: parent.width

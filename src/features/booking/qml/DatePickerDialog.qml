@@ -56,6 +56,8 @@ Dialog {
     font.family: Theme.fontFamily
     background: Rectangle { radius: 20; color: Theme.surface }
 
+    PopupFocus { popup: dialog }
+
     header: Rectangle {
         implicitHeight: headerColumn.implicitHeight + 32
         radius: 20
