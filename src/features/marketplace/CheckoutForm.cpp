@@ -5,6 +5,7 @@
 #include "core/state/StateContainer.h"
 #include "features/marketplace/CommerceActions.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace qelora {
@@ -23,6 +24,7 @@ void CheckoutForm::start(StateContainer &state)
     m_action = state.shared<CommerceActions>()->state();
     connect(m_action, &Action::stateChanged, this, &CheckoutForm::busyChanged);
     emit busyChanged();
+    fillFields();
 }
 
 void CheckoutForm::setListing(const Listing &listing)
@@ -56,6 +58,7 @@ QString CheckoutForm::unitPriceText() const
 
 void CheckoutForm::setQuantity(int quantity)
 {
+    quantity = std::max(quantity, 1);
     if (quantity == m_quantity)
         return;
     m_quantity = quantity;
@@ -98,6 +101,11 @@ void CheckoutForm::setNotes(const QString &notes)
     emit notesChanged();
 }
 
+Action *CheckoutForm::action() const
+{
+    return m_action;
+}
+
 bool CheckoutForm::busy() const
 {
     return m_action && m_action->isRunning();
@@ -114,6 +122,15 @@ void CheckoutForm::setFailureText(const QString &text)
 void CheckoutForm::open()
 {
     ++m_opening;
+    fillFields();
+    if (!m_open) {
+        m_open = true;
+        emit openChanged();
+    }
+}
+
+void CheckoutForm::fillFields()
+{
     std::optional<UserProfile> user;
     if (m_state)
         user = m_state->auth()->state().user();
@@ -122,10 +139,6 @@ void CheckoutForm::open()
     setPhone(user ? user->phone : QString());
     setNotes({});
     setFailureText({});
-    if (!m_open) {
-        m_open = true;
-        emit openChanged();
-    }
 }
 
 void CheckoutForm::close()
@@ -158,7 +171,8 @@ void CheckoutForm::submit()
                 self->setFailureText(self->m_action->errorText());
             return;
         }
-        if (self->m_open && opening == self->m_opening)
+        // Not after the sheet closed (or opened again) meanwhile.
+        if (opening == self->m_opening)
             emit self->ordered(*order);
     });
 }

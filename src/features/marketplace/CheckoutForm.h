@@ -16,7 +16,8 @@ class StateContainer;
 // The buy-now checkout of a listing's page. The quantity belongs to the page
 // (it starts at 1, survives closing and reopening the sheet, and is not
 // raised to the listing's minimum); the three fields are filled afresh each
-// time the sheet opens (open()): the address with the patient's city or
+// time the sheet opens (open(); a form made with the sheet fills them when
+// it starts): the address with the patient's city or
 // "صنعاء، اليمن", the phone with the patient's phone, the notes empty.
 // submit() buys with the fields trimmed; a failure keeps the sheet open with
 // the fields as typed, and its text stays in failureText for the sheet.
@@ -26,7 +27,8 @@ class CheckoutForm : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(qelora::Listing listing READ listing WRITE setListing NOTIFY listingChanged)
-    Q_PROPERTY(int quantity READ quantity NOTIFY quantityChanged)
+    // At least 1; the page may keep it and hand it to a new form.
+    Q_PROPERTY(int quantity READ quantity WRITE setQuantity NOTIFY quantityChanged)
     // The minus button: only while the listing's minimum is below the quantity.
     Q_PROPERTY(bool canDecrease READ canDecrease NOTIFY quantityChanged)
     // unitPriceFor(listing, quantity), and that times the quantity.
@@ -42,6 +44,8 @@ class CheckoutForm : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY openChanged)
     // A purchase is running (the shared action state of the marketplace).
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The shared action state itself (running, failed, error).
+    Q_PROPERTY(qelora::Action *action READ action NOTIFY busyChanged)
     // The Arabic text of this form's last failed purchase; empty after a new
     // try, a success or a new opening of the sheet.
     Q_PROPERTY(QString failureText READ failureText NOTIFY failureTextChanged)
@@ -57,6 +61,8 @@ public:
     Listing listing() const { return m_listing; }
     void setListing(const Listing &listing);
     int quantity() const { return m_quantity; }
+    void setQuantity(int quantity);
+    Action *action() const;
     bool canDecrease() const { return m_listing.minimumOrderQty < m_quantity; }
     double unitPrice() const;
     double total() const;
@@ -94,12 +100,13 @@ signals:
     void openChanged();
     void busyChanged();
     void failureTextChanged();
-    // The server made the order while the sheet was open; the page goes to
+    // The server made the order while the sheet stayed open (no close() or
+    // open() since submit(), and the form still exists); the page goes to
     // "/marketplace/orders/{id}" in its place.
     void ordered(const qelora::MarketOrder &order);
 
 private:
-    void setQuantity(int quantity);
+    void fillFields();
     void setFailureText(const QString &text);
 
     QPointer<StateContainer> m_state;

@@ -55,7 +55,7 @@ ListingFilter *ListingFilter::create(QQmlEngine *qml, QJSEngine *)
 
 void ListingFilter::setSearch(const QString &text)
 {
-    replace(m_value.withSearch(text));
+    replace(m_value.withSearch(text.trimmed()));
 }
 
 void ListingFilter::setCategory(const QString &slug)

@@ -58,7 +58,8 @@ public:
     bool inStockOnly() const { return m_value.inStockOnly; }
     QString sort() const { return m_value.sort; }
 
-    // Each replaces one field and keeps the others.
+    // Each replaces one field and keeps the others. The search is kept
+    // without surrounding blanks.
     Q_INVOKABLE void setSearch(const QString &text);
     Q_INVOKABLE void setCategory(const QString &slug);
     Q_INVOKABLE void setInStockOnly(bool only);

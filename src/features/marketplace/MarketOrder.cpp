@@ -58,6 +58,11 @@ const QList<OrderTab> &orderTabs()
     return tabs;
 }
 
+QColor MarketOrder::bannerColour() const
+{
+    return greenBanner() ? green : orange;
+}
+
 QVariantList MarketOrder::itemList() const
 {
     return toVariantList(items);

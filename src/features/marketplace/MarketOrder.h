@@ -167,6 +167,8 @@ struct MarketOrder
     Q_PROPERTY(QColor statusColour READ statusColour)
     Q_PROPERTY(QString statusIcon READ statusIcon)
     Q_PROPERTY(bool greenBanner READ greenBanner)
+    // The banner's colour: the table's green when greenBanner, else its orange.
+    Q_PROPERTY(QColor bannerColour READ bannerColour)
     // The reservation's end as the server wrote it: the first five
     // characters after the last "T" of the expiry ("" without one).
     Q_PROPERTY(QString reservedUntil READ reservedUntil)
@@ -218,6 +220,7 @@ public:
     QColor statusColour() const { return orderStatusInfo(status).colour; }
     QString statusIcon() const { return orderStatusInfo(status).icon; }
     bool greenBanner() const { return orderStatusInfo(status).greenBanner; }
+    QColor bannerColour() const;
     QString reservedUntil() const;
 
     bool operator==(const MarketOrder &) const = default;

@@ -38,7 +38,12 @@ ScreenPage {
     // chooses it.
     component OrdersTabButton: TabButton {
         id: tabButton
-        property string iconName
+        // The row of MarketOrders.tabs this button stands for.
+        required property int tab
+        readonly property var row: MarketOrders.tabs[tabButton.tab]
+        readonly property string iconName: tabButton.row.icon
+        objectName: "orderTab:" + tabButton.row.status
+        text: tabButton.row.label
         width: implicitWidth
         font.pixelSize: Theme.fontSmall
         font.bold: true
@@ -75,15 +80,12 @@ ScreenPage {
         height: page.signedIn ? implicitHeight : 0
         Material.accent: Theme.onPrimary
         background: null
-        Repeater {
-            model: MarketOrders.tabs
-            delegate: OrdersTabButton {
-                required property var modelData
-                objectName: "orderTab:" + modelData.status
-                iconName: modelData.icon
-                text: modelData.label
-            }
-        }
+        OrdersTabButton { tab: 0 }
+        OrdersTabButton { tab: 1 }
+        OrdersTabButton { tab: 2 }
+        OrdersTabButton { tab: 3 }
+        OrdersTabButton { tab: 4 }
+        OrdersTabButton { tab: 5 }
     }
 
     SignInPrompt {
@@ -166,20 +168,35 @@ ScreenPage {
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: tabs.currentIndex
-            Repeater {
-                model: MarketOrders.tabs
-                delegate: Loader {
-                    id: tabLoader
-                    required property var modelData
-                    required property int index
-                    // A tab's orders load once it is first shown, and stay.
-                    active: page.signedIn && (views.currentIndex === tabLoader.index || tabLoader.item !== null)
-                    sourceComponent: OrdersTab {
-                        status: tabLoader.modelData.status
-                        query: page.query
-                        onCancelRequested: record => page.askToCancel(record)
-                    }
-                }
+            OrdersTab {
+                status: MarketOrders.tabs[0].status
+                query: page.query
+                onCancelRequested: record => page.askToCancel(record)
+            }
+            OrdersTab {
+                status: MarketOrders.tabs[1].status
+                query: page.query
+                onCancelRequested: record => page.askToCancel(record)
+            }
+            OrdersTab {
+                status: MarketOrders.tabs[2].status
+                query: page.query
+                onCancelRequested: record => page.askToCancel(record)
+            }
+            OrdersTab {
+                status: MarketOrders.tabs[3].status
+                query: page.query
+                onCancelRequested: record => page.askToCancel(record)
+            }
+            OrdersTab {
+                status: MarketOrders.tabs[4].status
+                query: page.query
+                onCancelRequested: record => page.askToCancel(record)
+            }
+            OrdersTab {
+                status: MarketOrders.tabs[5].status
+                query: page.query
+                onCancelRequested: record => page.askToCancel(record)
             }
         }
     }

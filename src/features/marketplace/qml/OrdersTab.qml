@@ -114,6 +114,18 @@ Item {
         }
     }
 
+    // Pulled down: a spinner over the list until its load has answered.
+    BusyIndicator {
+        objectName: "ordersRefreshing"
+        anchors.top: parent.top
+        anchors.topMargin: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+        z: 1
+        visible: tabPage.pulled
+        running: visible
+        Accessible.name: qsTr("جارٍ التحديث")
+    }
+
     ListView {
         id: list
         objectName: "orderList"
@@ -130,18 +142,6 @@ Item {
             if (list.contentY < list.originY - list.topMargin - 70) {
                 tabPage.pulled = true
                 tabPage.load.refresh()
-            }
-        }
-        header: Item {
-            width: list.width
-            height: tabPage.pulled ? pullSpinner.implicitHeight + 8 : 0
-            BusyIndicator {
-                id: pullSpinner
-                objectName: "ordersRefreshing"
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: tabPage.pulled
-                running: visible
-                Accessible.name: qsTr("جارٍ التحديث")
             }
         }
         delegate: OrderCard {
