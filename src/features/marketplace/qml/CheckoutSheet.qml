@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Qelora
 
@@ -18,12 +17,9 @@ Item {
     // An order that arrives after the sheet closed opens nothing.
     Component.onDestruction: if (sheet.form) sheet.form.close()
 
-    Loader {
+    CheckoutContent {
         id: content
         anchors.fill: parent
-        active: sheet.form !== null
-        sourceComponent: CheckoutContent {
-            form: sheet.form
-        }
+        form: sheet.form
     }
 }
