@@ -513,9 +513,20 @@ private slots:
         MyOrdersModel theirs(*other.orders(), QString());
         QVERIFY(Client::settled(theirs.load()));
         QVERIFY(!idsOf(theirs.records()).contains(order.id));
+        QCOMPARE(other.action()->errorText(), QStringLiteral("الطلب غير موجود"));
         detail.load()->refresh();
         QVERIFY(Client::settled(detail.load()));
         QCOMPARE(detail.order().status, QStringLiteral("pending_payment"));
+
+        // The buyer cancels it: the stock comes back.
+        const qint64 before = listing.listing().availableStock;
+        QCOMPARE(c.cancel(order.id), std::optional<bool>(true));
+        detail.load()->refresh();
+        QVERIFY(Client::settled(detail.load()));
+        QCOMPARE(detail.order().status, QStringLiteral("cancelled"));
+        listing.load()->refresh();
+        QVERIFY(Client::settled(listing.load()));
+        QCOMPARE(listing.listing().availableStock, before + 2);
     }
 
     // Signed out, the orders are empty and nothing is asked.

@@ -203,8 +203,13 @@ QNetworkReply *ApiClient::sendPrepared(ApiCall *call, PreparedRequest prepared, 
         return m_network->get(prepared.request);
     const auto *form = std::get_if<MultipartForm>(&call->m_body);
     if (!form) {
-        if (std::holds_alternative<std::monostate>(call->m_body))
-            return m_network->sendCustomRequest(prepared.request, method);
+        if (std::holds_alternative<std::monostate>(call->m_body)) {
+            // A POST without a body still says so: without a length the
+            // server cannot tell where the request ends, and may refuse it.
+            QNetworkRequest request = prepared.request;
+            request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+            return m_network->sendCustomRequest(request, method, QByteArray());
+        }
         return m_network->sendCustomRequest(prepared.request, method, prepared.body);
     }
     auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
