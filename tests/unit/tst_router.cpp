@@ -178,6 +178,29 @@ private slots:
         QCOMPARE(router.depth(), 0);
     }
 
+    // Going elsewhere (a tab, a link) closes every sheet; the count starts
+    // again, so that the next back() goes back from a page.
+    void goClosesEverySheet()
+    {
+        AppRouter router(applicationRoutes());
+        router.go("/home");
+        router.push("/emergency-id");
+        router.openSheet(QUrl("qrc:/sheet.qml"));
+        router.openSheet(QUrl("qrc:/other.qml"));
+        QSignalSpy closeAll(&router, &AppRouter::closeAllSheetsRequested);
+        router.goToTab(1);
+        QCOMPARE(closeAll.count(), 1);
+        router.sheetClosed(); // the sheets tell as they close
+        router.sheetClosed();
+        router.push("/emergency-id");
+        QSignalSpy closeSheet(&router, &AppRouter::closeSheetRequested);
+        router.back();
+        QCOMPARE(closeSheet.count(), 0);
+        QCOMPARE(router.depth(), 0);
+        router.go("/home");
+        QCOMPARE(closeAll.count(), 1); // no sheet was open
+    }
+
     void splashHandsOverToHome()
     {
         AppRouter router(applicationRoutes());

@@ -107,6 +107,7 @@ ApplicationWindow {
         }
         function onSheetRequested(component: url, properties: var) { sheets.open(component, properties) }
         function onCloseSheetRequested() { sheets.closeTop() }
+        function onCloseAllSheetsRequested() { sheets.closeAll() }
     }
 
     // The one way to the snack bar: App.snack(), which ScreenPage.snack()

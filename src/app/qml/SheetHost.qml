@@ -18,6 +18,10 @@ Item {
         host.open_.push(sheet)
         sheet.open()
     }
+    function closeAll() {
+        for (const sheet of host.open_.slice())
+            (sheet as Drawer).close()
+    }
     function closeTop() {
         if (host.open_.length > 0)
             host.open_[host.open_.length - 1].close()

@@ -41,6 +41,11 @@ void AppRouter::setBase(const Route &route)
 
 void AppRouter::go(const QString &location)
 {
+    // A sheet belongs to the page under it: going elsewhere closes them all.
+    if (m_openSheets > 0) {
+        m_openSheets = 0;
+        emit closeAllSheetsRequested();
+    }
     const bool hadPages = !m_pages.isEmpty();
     m_pages.clear();
     if (hadPages) {

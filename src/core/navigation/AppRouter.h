@@ -38,7 +38,7 @@ public:
     const QList<Route> &pages() const { return m_pages; }
 
     // Replaces the navigation stack with the page of the location (inside
-    // the shell for a tab path).
+    // the shell for a tab path); open sheets close.
     Q_INVOKABLE void go(const QString &location);
     // Puts the page of the location on top; `payload` travels with it.
     Q_INVOKABLE void push(const QString &location, const QVariant &payload = {});
@@ -71,6 +71,7 @@ signals:
     void pageReplaced(const qelora::Route &route, const QVariant &payload);
     void sheetRequested(const QUrl &component, const QVariantMap &properties);
     void closeSheetRequested();
+    void closeAllSheetsRequested();
 
 private:
     void setBase(const Route &route);
