@@ -221,6 +221,41 @@ int main(int argc, char *argv[])
                           appointments.isEmpty() ? QVariant() : QVariant::fromValue(appointments.constFirst()));
                   },
                   1200});
+    // The marketplace as the demo patient: the catalogue, a listing, its
+    // checkout sheet, the orders and the first of them.
+    const QString listing = QStringLiteral("/marketplace/listing/omron-m3-bp-monitor");
+    steps.append({QStringLiteral("marketplace-signed-in"), [router] { router->go(QStringLiteral("/marketplace")); }, 1800});
+    steps.append({QStringLiteral("listing-signed-in"),
+                  [router, listing] {
+                      router->go(QStringLiteral("/marketplace"));
+                      router->push(listing);
+                  },
+                  1800});
+    steps.append({QStringLiteral("checkout-signed-in"),
+                  [router, listing, &engine] {
+                      router->go(QStringLiteral("/marketplace"));
+                      router->push(listing);
+                      // The sheet opens from the listing once it has loaded.
+                      QTimer::singleShot(1500, &engine, [&engine] {
+                          auto *stack = engine.rootObjects().constFirst()->findChild<QObject *>(QStringLiteral("rootStack"));
+                          auto *page = stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+                          if (page)
+                              QMetaObject::invokeMethod(page, "openCheckout");
+                      });
+                  },
+                  3000});
+    steps.append({QStringLiteral("orders-signed-in"),
+                  [router] {
+                      router->go(QStringLiteral("/marketplace"));
+                      router->push(QStringLiteral("/marketplace/orders"));
+                  },
+                  1800});
+    steps.append({QStringLiteral("order-signed-in"),
+                  [router] {
+                      router->go(QStringLiteral("/marketplace"));
+                      router->push(QStringLiteral("/marketplace/orders/1"));
+                  },
+                  1800});
     steps.append({QStringLiteral("sign-out"),
                   [container] {
                       container->shared<qelora::PatientAppointments>()->appointments()->unwatch();
