@@ -33,7 +33,9 @@ double compute(const QByteArray &override, double desktopPointSize)
 
 double desktopPointSize()
 {
-    if (!qGuiApp)
+    // A test may run without a graphical application (qGuiApp would cast a
+    // QCoreApplication to what it is not).
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return 0;
     // Platforms without a desktop report the font database's fallback
     // (Helvetica at 12 points on "minimal"), which is no choice of the patient.
