@@ -59,8 +59,8 @@ QString fieldOf(const Listing &listing, const QString &field)
         return flag(listing.store.offersEscrow);
     if (field == u"storeDispatchHours")
         return QString::number(listing.store.averageDispatchHours);
-    if (field == u"specifications")
-        return QString::fromStdString(listing.specifications.dump());
+    if (field == u"productDetails")
+        return QString::fromStdString(listing.productDetails.dump());
     if (field == u"tierCount")
         return QString::number(listing.priceTiers.size());
     if (field == u"tiers") {
@@ -166,10 +166,10 @@ private slots:
                                            << "4.5";
 
         // Specifications: an empty object unless the server sends one.
-        QTest::newRow("specifications list") << QByteArray(R"({"specifications_json": [1]})") << "specifications"
+        QTest::newRow("product details list") << QByteArray(R"({"specifications_json": [1]})") << "productDetails"
                                              << "{}";
-        QTest::newRow("specifications object")
-            << QByteArray(R"({"specifications_json": {"b": 1, "a": "x"}})") << "specifications" << R"({"b":1,"a":"x"})";
+        QTest::newRow("product details object")
+            << QByteArray(R"({"specifications_json": {"b": 1, "a": "x"}})") << "productDetails" << R"({"b":1,"a":"x"})";
 
         // Tiers in the server's order; a missing or unreadable maximum is no bound.
         QTest::newRow("tiers")

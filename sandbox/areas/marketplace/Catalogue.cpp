@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char *kSelect = R"sql(
 SELECT l.id, l.slug, l.title, l.description, l.sku_code, l.barcode, l.origin_country_name,
-       l.specifications_json, l.base_price, l.currency, l.minimum_order_qty, l.packaging_details,
+       l.product_details_json, l.base_price, l.currency, l.minimum_order_qty, l.packaging_details,
        l.lead_time_days, l.available_stock, l.requires_prescription, l.is_controlled_substance,
        l.is_featured, l.volume_discount_available, l.thumbnail_url, l.created_at,
        c.name_ar AS category_name, c.slug AS category_slug,
@@ -173,9 +173,9 @@ Json Catalogue::toJson(const Json &row) {
                            {"alt_text", image["alt_text"]},
                            {"display_order", image["display_order"]}});
 
-  Json specifications = Json::object();
-  if (const auto parsed = parseJson(row["specifications_json"].get<std::string>()); parsed && parsed->is_object())
-    specifications = *parsed;
+  Json productDetails = Json::object();
+  if (const auto parsed = parseJson(row["product_details_json"].get<std::string>()); parsed && parsed->is_object())
+    productDetails = *parsed;
 
   const std::int64_t stock = row["available_stock"].get<std::int64_t>();
   return Json{
@@ -189,7 +189,7 @@ Json Catalogue::toJson(const Json &row) {
       {"thumbnail_url", row["thumbnail_url"].is_null() ? Json(nullptr) : Json(pictureAddress(row["thumbnail_url"]))},
       {"description", row["description"]},
       {"origin_country_name", row["origin_country_name"]},
-      {"specifications_json", std::move(specifications)},
+      {"specifications_json", std::move(productDetails)},
       {"base_price", decimalText(row["base_price"].get<double>())},
       {"currency", row["currency"]},
       {"currency_display", text::currencyYer},

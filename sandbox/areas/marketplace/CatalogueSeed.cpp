@@ -396,17 +396,17 @@ void seedCatalogue(Db &db) {
   std::int64_t age = 0;
   for (const ListingSeed &l : listings()) {
     age += 5 * 3600 + 17 * 60;
-    Json specifications = {{"بلد المنشأ", l.origin}, {"طريقة التعبئة", l.packaging}};
+    Json productDetails = {{"بلد المنشأ", l.origin}, {"طريقة التعبئة", l.packaging}};
     if (l.prescription)
-      specifications["ملاحظة"] = "يصرف بوصفة طبية";
+      productDetails["ملاحظة"] = "يصرف بوصفة طبية";
     const std::int64_t id = db.execute(
         "INSERT INTO market_listings (slug, store_id, category_id, title, description, sku_code, barcode, "
-        "origin_country_name, specifications_json, base_price, minimum_order_qty, packaging_details, "
+        "origin_country_name, product_details_json, base_price, minimum_order_qty, packaging_details, "
         "lead_time_days, available_stock, requires_prescription, is_featured, volume_discount_available, "
         "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {std::string(l.slug), idOf(db, "market_stores", l.store), idOf(db, "market_categories", l.category),
          std::string(l.title), std::string(l.description), std::string(l.sku), nullptr, std::string(l.origin),
-         specifications.dump(), l.price, std::int64_t{l.minimumQty}, std::string(l.packaging),
+         productDetails.dump(), l.price, std::int64_t{l.minimumQty}, std::string(l.packaging),
          std::int64_t{l.leadDays}, std::int64_t{l.stock}, std::int64_t{l.prescription ? 1 : 0},
          std::int64_t{l.featured ? 1 : 0}, std::int64_t{l.tiers.empty() ? 0 : 1}, now - age});
     db.execute("UPDATE market_listings SET barcode = ? WHERE id = ?", {"628" + std::to_string(4100000000 + id * 37), id});

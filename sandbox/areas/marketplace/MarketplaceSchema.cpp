@@ -51,7 +51,7 @@ CREATE TABLE IF NOT EXISTS market_listings (
   sku_code                  TEXT NOT NULL DEFAULT '',
   barcode                   TEXT,
   origin_country_name       TEXT,
-  specifications_json       TEXT NOT NULL DEFAULT '{}',
+  product_details_json      TEXT NOT NULL DEFAULT '{}',
   base_price                REAL NOT NULL CHECK (base_price >= 0),
   currency                  TEXT NOT NULL DEFAULT 'YER',
   minimum_order_qty         INTEGER NOT NULL DEFAULT 1 CHECK (minimum_order_qty >= 1),

@@ -82,9 +82,8 @@ Listing readListing(const json::ObjectReader &reader)
     listing.thumbnailUrl = reader.optText("thumbnail_url");
     listing.description = reader.text("description");
     listing.originCountryName = reader.optText("origin_country_name");
-    if (const json::Json *specifications = reader.value("specifications_json");
-        specifications && specifications->is_object())
-        listing.specifications = *specifications;
+    if (const json::Json *details = reader.value("specifications_json"); details && details->is_object())
+        listing.productDetails = *details;
     listing.basePrice = reader.decimal("base_price", 0);
     listing.currency = reader.optText("currency");
     listing.currencyDisplay = reader.text("currency_display", Listing::defaultCurrency);

@@ -163,7 +163,7 @@ public:
     std::optional<QString> thumbnailUrl;
     QString description;
     std::optional<QString> originCountryName;
-    json::Json specifications = json::Json::object();
+    json::Json productDetails = json::Json::object();
     double basePrice = 0;
     std::optional<QString> currency;
     QString currencyDisplay = defaultCurrency;
