@@ -1,0 +1,24 @@
+#pragma once
+
+namespace qelora::sandbox {
+class Db;
+class Router;
+class Seeding;
+}  // namespace qelora::sandbox
+
+namespace qelora::sandbox::medicalfile {
+
+// The patient's unified medical file: lab results, radiology reports and
+// prescriptions (MedicalRecords), with their report files as PDFs under
+// /media/reports/, and the reports that patients upload themselves.
+//
+// The health record ("api/patient/my-health-record/") is answered here, with
+// the patient's appointments beside the file: this area's line therefore
+// comes before the appointments' in areas/CMakeLists.txt, so that its route
+// is the one found.
+
+void schema(Db &db);                      // MedicalFileSchema.cpp
+void seed(Seeding &seeding);              // MedicalFileSeed.cpp: the demo patient's file and its PDFs
+void routes(Router &api, Router &admin);  // MedicalFileHandlers.cpp
+
+}  // namespace qelora::sandbox::medicalfile
