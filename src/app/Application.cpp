@@ -13,7 +13,6 @@
 #include "core/state/StateContainer.h"
 
 #include <QEventLoop>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -72,7 +71,6 @@ void configureApplication(QGuiApplication &app)
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     installTranslations(app, QLocale());
     loadApplicationFonts();
-    QFontDatabase::addApplicationFont(QStringLiteral(":/assets/icons/MaterialIcons-Regular.ttf"));
     // The style can be chosen once per process, before any control is loaded.
     static const bool styled = [] {
         QQuickStyle::setStyle(QStringLiteral("Material"));

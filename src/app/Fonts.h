@@ -2,9 +2,10 @@
 
 namespace qelora {
 
-// Registers every TrueType font shipped under ":/assets/fonts/" with the
-// application's font database. True when the "Cairo" family is available
-// afterwards. Needs the QGuiApplication.
+// Registers every TrueType font shipped under ":/assets/fonts/", and the icon
+// font, with the application's font database. True when the "Cairo" and
+// "Material Icons" families are available afterwards. Needs the
+// QGuiApplication.
 bool loadApplicationFonts();
 
 } // namespace qelora

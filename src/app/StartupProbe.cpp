@@ -36,6 +36,8 @@ void visitTabs(QPointer<AppRouter> router, int index, int idleSeconds)
 {
     if (!router)
         return;
+    if (index > 0)
+        printLine("tab-rss-kb " + QByteArray::number(index - 1) + ' ' + QByteArray::number(qlonglong(residentKb())));
     if (index < tabCount) {
         router->goToTab(index);
         QTimer::singleShot(tabSettleMs, router, [router, index, idleSeconds] {
@@ -63,17 +65,32 @@ void visitTabs(QPointer<AppRouter> router, int index, int idleSeconds)
 
 } // namespace
 
-long peakResidentKb()
+namespace {
+
+// A memory figure of /proc/self/status, in KiB ("VmHWM:", "VmRSS:").
+long statusKb(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> lines = status.readAll().split('\n');
     for (const QByteArray &line : lines) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+} // namespace
+
+long peakResidentKb()
+{
+    return statusKb("VmHWM:");
+}
+
+long residentKb()
+{
+    return statusKb("VmRSS:");
 }
 
 long processorTicks()
@@ -112,6 +129,7 @@ void startStartupProbe(QQuickWindow *window, AppRouter *router, int idleSeconds)
             return;
         QObject::disconnect(*handOver);
         delete handOver;
+        printLine("handover-rss-kb " + QByteArray::number(qlonglong(residentKb())));
         QTimer::singleShot(tabSettleMs, guarded, [guarded, idleSeconds] { visitTabs(guarded, 0, idleSeconds); });
     });
     QTimer::singleShot(60000 + idleSeconds * 1000, qApp, [] { QCoreApplication::exit(2); });

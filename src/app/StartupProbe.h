@@ -12,14 +12,18 @@ class AppRouter;
 //                      microseconds since the epoch
 //   peak-rss-kb N      the peak resident memory once the splash has handed
 //                      over and each of the five tabs has been shown
+//   handover-rss-kb N  the resident memory when the splash hands over
+//   tab-rss-kb I N     the resident memory once tab I has settled, to tell
+//                      which page costs what
 //   idle-ticks N ...   with --probe-idle=SECONDS: the processor time used
 //                      over that many quiet seconds afterwards, in clock ticks
 // and then quits.
 void startStartupProbe(QQuickWindow *window, AppRouter *router, int idleSeconds);
 
-// The numbers the probe reads from /proc/self: peak resident memory (VmHWM)
-// in KiB, and user plus system time in clock ticks.
+// The numbers the probe reads from /proc/self: peak and present resident
+// memory (VmHWM, VmRSS) in KiB, and user plus system time in clock ticks.
 long peakResidentKb();
+long residentKb();
 long processorTicks();
 
 } // namespace qelora

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QResource>
 #include <QtTest>
 
 class TestFonts : public QObject
@@ -47,6 +48,31 @@ private slots:
         const QFontInfo info(font);
         QCOMPARE(info.family(), QStringLiteral("Cairo"));
         QCOMPARE(info.styleName(), style);
+    }
+
+    // The fonts are read in place inside the binary: stored compressed,
+    // each would be copied into memory once more per face opened.
+    void storedUncompressed_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("regular") << ":/assets/fonts/Cairo-Regular.ttf";
+        QTest::newRow("black") << ":/assets/fonts/Cairo-Black.ttf";
+        QTest::newRow("icons") << ":/assets/icons/MaterialIcons-Regular.ttf";
+    }
+
+    void storedUncompressed()
+    {
+        QFETCH(QString, path);
+        const QResource resource(path);
+        QVERIFY2(resource.isValid(), qPrintable(path));
+        QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+    }
+
+    void iconFontRegisters()
+    {
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Material Icons")));
+        QFont font(QStringLiteral("Material Icons"));
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Material Icons"));
     }
 
     void writesArabic()
