@@ -69,7 +69,8 @@ ScreenPage {
             Rectangle {
                 id: banner
                 objectName: "statusBanner"
-                readonly property color tone: page.order.greenBanner ? Theme.darkGreen : Theme.deepOrange
+                // The status table's banner colour (green or orange).
+                readonly property color tone: page.order.bannerColour
                 Layout.fillWidth: true
                 implicitHeight: bannerRow.implicitHeight + 28
                 radius: 16
