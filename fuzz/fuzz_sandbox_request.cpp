@@ -101,10 +101,12 @@ const char *const kPaths[] = {
     "/api/patient/appointments/1/cancel/",
     "/api/patient/my-health-record/",
     "/api/patient/live-queue-today/",
+    "/api/patient/upload-investigation/",
     "/oauth/authorize",
     "/oauth/decide",
     "/oauth/token",
     "/media/doctors/1.png",
+    "/media/reports/lab-hba1c.pdf",
 };
 
 } // namespace
