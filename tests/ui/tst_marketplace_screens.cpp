@@ -551,8 +551,10 @@ private slots:
 
         QTRY_COMPARE(h->screen()->objectName(), QStringLiteral("orderDetailScreen"));
         QTRY_VERIFY_WITH_TIMEOUT(s.shown("statusBanner"), 10000);
+        // The number reads left to right inside the Arabic title.
         QCOMPARE(s.find("orderTitle")->property("title").toString(),
-                 QStringLiteral("طلب #") + QString::fromStdString(order.at("order_number").get<std::string>()));
+                 QStringLiteral("طلب \u2066#") + QString::fromStdString(order.at("order_number").get<std::string>())
+                     + QStringLiteral("\u2069"));
         QCOMPARE(s.text("bannerStatus"), QStringLiteral("بانتظار السداد"));
         // Reserved until the hours and minutes the server wrote.
         const QString expiry = QString::fromStdString(order.at("stock_reservation_expires_at").get<std::string>());
@@ -790,6 +792,52 @@ private slots:
         QCOMPARE(s.text("bannerStatus"), QString::fromStdString(orders.at(0).at("status_display").get<std::string>()));
         QTEST(s.shown("reservedUntil"), "reserved");
         h->shots(QStringLiteral("order-") + status);
+    }
+
+
+    void gridFitsTheWindow_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns"); // at least
+        QTest::addColumn<bool>("phone");  // the phone's width-to-height ratio of 0.68
+        QTest::newRow("phone") << 420 << 2 << true;
+        QTest::newRow("desktop") << 1280 << 4 << false;
+        QTest::newRow("wide desktop") << 1920 << 6 << false;
+    }
+    void gridFitsTheWindow()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QFETCH(bool, phone);
+        auto h = open(QStringLiteral("/marketplace"));
+        QVERIFY(h);
+        h->resize(width, 800);
+        Screen s{*h};
+        QTRY_VERIFY_WITH_TIMEOUT(!s.all("listingCard").isEmpty() && !s.shown("listingsLoading"), 10000);
+        QTRY_VERIFY(s.all("listingCard").size() > columns);
+        const QList<QQuickItem *> cards = s.all("listingCard");
+        // The cards of the first row side by side.
+        QList<qreal> firstRow;
+        qreal tallestContent = 0;
+        for (QQuickItem *card : cards) {
+            if (qFuzzyCompare(card->mapToScene({0, 0}).y(), cards.constFirst()->mapToScene({0, 0}).y()))
+                firstRow.append(card->mapToScene({0, 0}).x());
+            tallestContent = std::max(tallestContent, card->implicitHeight());
+        }
+        QVERIFY2(firstRow.size() >= columns, qPrintable(QString::number(firstRow.size())));
+        QCOMPARE(firstRow.size() == 2, phone);
+        QQuickItem *card = cards.constFirst();
+        if (phone) {
+            QVERIFY(qAbs(card->width() / card->height() - 0.68) < 0.01);
+        } else {
+            // About as tall as the tallest content, and no narrower than a phone's card.
+            QVERIFY2(card->height() <= tallestContent * 1.2,
+                     qPrintable(QStringLiteral("%1 for %2").arg(card->height()).arg(tallestContent)));
+            QVERIFY(card->width() >= 190);
+        }
+        // Nothing spills out of the window's width.
+        for (QQuickItem *c : cards)
+            QVERIFY(c->mapToScene({c->width(), 0}).x() <= width && c->mapToScene({0, 0}).x() >= 0);
     }
 
 };

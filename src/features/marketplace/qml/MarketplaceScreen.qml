@@ -105,12 +105,18 @@ ScreenPage {
             GridView {
                 id: grid
                 objectName: "listingGrid"
-                // Two columns, at most as wide as a comfortable reading width.
-                readonly property real columnsWidth: Math.min(parent.width - 24, 760)
+                // Two columns on a phone; a wider window takes as many more
+                // as fit cards of at least `narrowest` points.
+                readonly property real columnsWidth: Math.min(parent.width - 24, 1400)
                 readonly property real gap: 10
-                readonly property real cardWidth: (grid.columnsWidth - grid.gap) / 2
+                readonly property real narrowest: 200
+                readonly property int columns: Math.max(2, Math.floor((grid.columnsWidth + grid.gap) / (grid.narrowest + grid.gap)))
+                readonly property real cardWidth: (grid.columnsWidth - (grid.columns - 1) * grid.gap) / grid.columns
                 // The highest card made so far: cards grow with the text size.
                 property real tallest: 0
+                // Width to height 0.68 up to a phone's card; a wider card is
+                // no taller than that, or than its content.
+                readonly property real cardHeight: Math.max(Math.min(grid.cardWidth, grid.narrowest) / 0.68, grid.tallest)
 
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
@@ -122,7 +128,7 @@ ScreenPage {
                 bottomMargin: 12
                 boundsBehavior: Flickable.StopAtBounds
                 cellWidth: grid.cardWidth + grid.gap
-                cellHeight: Math.max(grid.cardWidth / 0.68, grid.tallest) + grid.gap
+                cellHeight: grid.cardHeight + grid.gap
                 model: page.listings
                 ScrollBar.vertical: PageScrollBar {}
 

@@ -17,7 +17,9 @@ ScreenPage {
     }
     readonly property marketOrder order: detail.order
 
-    title: detail.known ? qsTr("طلب #%1").arg(page.order.orderNumber) : ""
+    // The number with its "#" is isolated left to right inside the Arabic
+    // title (else the "#" lands after the number).
+    title: detail.known ? qsTr("طلب #%1").replace("#%1", "\u2066#%1\u2069").arg(page.order.orderNumber) : ""
     branded: detail.known
     bar.showBrandName: true
     bar.logoSize: 28

@@ -109,10 +109,10 @@ ScreenPage {
             color: Theme.surface
             Rectangle {
                 id: searchBox
-                anchors.left: parent.left
-                anchors.right: parent.right
+                // As wide as the cards under it.
+                width: Math.min(parent.width - 24, 720)
+                anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
-                anchors.margins: 12
                 implicitHeight: Math.max(48, searchInput.implicitHeight)
                 radius: 14
                 color: Theme.lightBackground
