@@ -99,6 +99,12 @@ Json recordOf(Client &client, const QByteArray &access)
     return reply.status == 200 && reply.json["status"] == "success" ? reply.json["data"] : Json(nullptr);
 }
 
+// A key's value, null when the object lacks it (a const object has no operator[] for missing keys).
+Json field(const Json &object, const char *key)
+{
+    return object.is_object() && object.contains(key) ? object.at(key) : Json(nullptr);
+}
+
 const Json *findBy(const Json &list, const std::function<bool(const Json &)> &match)
 {
     for (const Json &item : list)
@@ -232,8 +238,8 @@ void TestSandboxMedicalFile::demoLabResults()
     QVERIFY(record.contains("unpaid_balance"));
     const Json expected = Json::parse(result.toStdString());
     const Json *lab = findBy(record["lab_results"], [&](const Json &item) {
-        return (name.isNull() ? item["service_name"].is_null() : str(item["service_name"]) == name)
-            && item["result_value"] == expected;
+        return (name.isNull() ? field(item, "service_name").is_null() : str(field(item, "service_name")) == name)
+            && field(item, "result_value") == expected;
     });
     QVERIFY2(lab, qPrintable(name));
     QCOMPARE((*lab)["report_file"].is_string(), hasFile);
@@ -250,25 +256,25 @@ void TestSandboxMedicalFile::demoRadiologyAndPrescriptions()
 
     const Json &scans = record["radiology_reports"];
     QVERIFY(findBy(scans, [](const Json &r) {
-        return !str(r["radiologist_notes"]).isEmpty() && r.contains("report_file");
+        return !str(field(r, "radiologist_notes")).isEmpty() && r.contains("report_file");
     }));
     QVERIFY(findBy(scans, [](const Json &r) {
-        return r["radiologist_notes"] == "" && r["modality"].is_string() && r.contains("report_file");
+        return field(r, "radiologist_notes") == "" && field(r, "modality").is_string() && r.contains("report_file");
     }));
     QVERIFY(findBy(scans, [](const Json &r) { return !r.contains("modality") && !r.contains("report_file"); }));
     QVERIFY(findBy(scans, [](const Json &r) {
-        return !str(r["radiologist_notes"]).isEmpty() && !r.contains("report_file");
+        return !str(field(r, "radiologist_notes")).isEmpty() && !r.contains("report_file");
     }));
 
     const Json &items = record["prescriptions"];
     QVERIFY(findBy(items, [](const Json &p) {
-        return p["medication_name"].is_string() && !p.contains("medication") && p["dose"].is_string();
+        return field(p, "medication_name").is_string() && !p.contains("medication") && field(p, "dose").is_string();
     }));
     QVERIFY(findBy(items, [](const Json &p) {
-        return !p.contains("medication_name") && p["medication"]["name"].is_string();
+        return !p.contains("medication_name") && field(field(p, "medication"), "name").is_string();
     }));
     QVERIFY(findBy(items, [](const Json &p) {
-        return p.contains("medication_name") && p["medication_name"].is_null() && p["medication"]["name"].is_string();
+        return p.contains("medication_name") && field(p, "medication_name").is_null() && field(field(p, "medication"), "name").is_string();
     }));
 }
 
