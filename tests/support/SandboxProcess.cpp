@@ -13,7 +13,9 @@
 #include <QSslCertificate>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/prctl.h>
 
 #include "BuildSettings.h"
 
@@ -85,6 +87,9 @@ bool SandboxProcess::start()
 
     m_process.setProgram(QStringLiteral(QELORA_SANDBOX_BIN));
     m_process.setArguments(args);
+    // A test that dies (a crash, a time-out's kill) takes its server with it
+    // instead of leaving it running with the test's open files.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 
     static const QRegularExpression ready(
         QStringLiteral("^listening on https://127\\.0\\.0\\.1:(\\d+)/$"), QRegularExpression::MultilineOption);

@@ -27,11 +27,24 @@ ApplicationWindow {
 
     readonly property AppRouter router: App.router
 
-    // The shell lives for the whole run; the stack only shows it. Its pages
-    // are built once the first frame (the splash) is on screen.
-    AppShell {
-        id: shell
-        visible: false
+    // The shell lives for the whole run once built; the stack only shows it.
+    // It is built once the first frame (the splash) is on screen, or as soon
+    // as it is asked for, whichever comes first.
+    property AppShell shell: null
+    Component {
+        id: shellComponent
+        AppShell {
+            visible: false
+        }
+    }
+    function ensureShell(): AppShell {
+        if (window.shell === null)
+            window.shell = shellComponent.createObject(window.contentItem) as AppShell
+        return window.shell
+    }
+    Connections {
+        target: App
+        function onInterfaceShownChanged() { window.ensureShell() }
     }
 
     StackView {
@@ -75,7 +88,7 @@ ApplicationWindow {
     }
 
     function baseItem(): var {
-        return window.router.shellShown ? shell : window.router.base.screen
+        return window.router.shellShown ? window.ensureShell() : window.router.base.screen
     }
     function pageProperties(route: route, payload: var): var {
         return { "route": route, "payload": payload }

@@ -44,6 +44,8 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             variant: "splash"
             size: 190
+            // Shown once: not kept in the image cache once the splash has gone.
+            cache: false
             heroTag: "flavor_brand_logo"
             opacity: content.host.step(0, 0.45)
             scale: 0.8 + 0.2 * content.host.step(0, 0.45)

@@ -32,10 +32,14 @@ Item {
     readonly property Image shownImage: logo.showsNetworkImage ? networkImage : assetImage
     readonly property url shownSource: logo.shownImage.source
     readonly property bool tinted: logo.tint.a > 0
-    // Pictures are decoded at twice the width they are shown at (sharp at a
-    // device ratio of 2, and mipmapped below it), not at the full size of
-    // the file: a 600-point logo shown at 40 costs a 40th of the memory.
-    readonly property int decodedWidth: Math.ceil(2 * logo.size * Math.max(1, Screen.devicePixelRatio / 2))
+    // False for a logo shown once (the splash's): its pictures are then not
+    // kept in the image cache after it has gone.
+    property bool cache: true
+    // Pictures are decoded at the width they take on the screen's pixels, not
+    // at the full size of the file: a 600-point logo shown at 40 on a plain
+    // screen costs a 225th of the memory. A screen of a higher ratio gets
+    // them decoded again at its own size.
+    readonly property int decodedWidth: Math.ceil(logo.size * Math.max(1, Screen.devicePixelRatio))
 
     objectName: logo.heroTag !== "" ? "hero:" + logo.heroTag : ""
     width: logo.size
@@ -59,6 +63,7 @@ Item {
             anchors.fill: parent
             source: logo.assetSource
             sourceSize.width: logo.decodedWidth
+            cache: logo.cache
             visible: !logo.showsNetworkImage
             fillMode: Image.PreserveAspectFit
             smooth: true
@@ -72,7 +77,7 @@ Item {
             sourceSize.width: logo.decodedWidth
             visible: logo.showsNetworkImage
             asynchronous: true
-            cache: true
+            cache: logo.cache
             fillMode: Image.PreserveAspectFit
             smooth: true
             mipmap: true

@@ -36,8 +36,9 @@ Item {
         anchors.fill: parent
         anchors.margins: 2
         source: /^[A-Za-z][A-Za-z0-9+.-]*:/.test(frame.source) ? frame.source : ""
-        sourceSize.width: 128
-        sourceSize.height: 128
+        // Decoded at the size it takes on the screen's pixels.
+        sourceSize.width: Math.ceil(frame.implicitWidth * Math.max(1, Screen.devicePixelRatio))
+        sourceSize.height: Math.ceil(frame.implicitHeight * Math.max(1, Screen.devicePixelRatio))
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         visible: false

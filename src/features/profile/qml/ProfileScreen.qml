@@ -49,94 +49,12 @@ ScreenPage {
         buttonWidth: 240
     }
 
-    // Signed in: the patient's identity and the links.
-    Flickable {
-        objectName: "profileContent"
+    // Signed in: the patient's identity and the links, built only then (a
+    // visitor's tab holds the invitation alone).
+    Loader {
         anchors.fill: parent
-        visible: page.signedIn
-        contentHeight: column.implicitHeight + 48
-        clip: true
-        ScrollBar.vertical: PageScrollBar {}
-
-        ColumnLayout {
-            id: column
-            width: Math.min(page.width - 40, 560)
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 24
-            spacing: 16
-
-            ProfileAvatar {
-                objectName: "avatar"
-                Layout.alignment: Qt.AlignHCenter
-                name: page.auth.user.fullName
-                source: page.auth.pictureUrl
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-                Label {
-                    objectName: "fullNameLabel"
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    text: page.auth.user.fullName
-                    color: Theme.darkText
-                    font.pixelSize: Theme.fontTitle
-                    font.bold: true
-                    wrapMode: Text.WordWrap
-                }
-                Label {
-                    objectName: "phoneLabel"
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    text: page.auth.user.phone
-                    color: Theme.secondaryText
-                    font.family: "monospace"
-                    font.pixelSize: Theme.fontSmall
-                }
-            }
-            ErrorBox {
-                objectName: "profileErrorBox"
-                Layout.fillWidth: true
-                text: page.auth.errorMessage
-            }
-            AppCard {
-                Layout.fillWidth: true
-                padding: 0
-                implicitHeight: links.implicitHeight
-                clip: true
-
-                ColumnLayout {
-                    id: links
-                    width: parent.width
-                    spacing: 0
-                    ProfileLinkEntry {
-                        objectName: "familyVaultEntry"
-                        Layout.fillWidth: true
-                        iconName: "family_restroom"
-                        tint: Theme.purple
-                        title: qsTr("الملف الصحي العائلي")
-                        subtitle: qsTr("إدارة ومتابعة سجلات الأطفال وأفراد الأسرة")
-                        onClicked: page.router.push("/family-vault")
-                    }
-                    Rectangle {
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 14
-                        Layout.rightMargin: 14
-                        implicitHeight: 1
-                        color: Theme.border
-                    }
-                    ProfileLinkEntry {
-                        objectName: "emergencyIdEntry"
-                        Layout.fillWidth: true
-                        iconName: "medical_services"
-                        tint: Theme.alert
-                        title: qsTr("بطاقة الطوارئ الطبية (ICE)")
-                        subtitle: qsTr("فصيلة الدم وجهات اتصال الطوارئ والحساسية الحرجة")
-                        onClicked: page.router.push("/emergency-id")
-                    }
-                }
-            }
-        }
+        active: page.signedIn
+        source: "ProfileDetails.qml"
     }
 
     ConfirmDialog {
