@@ -12,7 +12,6 @@ using Query = RouteTable::Query;
 // its path, and their parameters are read already.
 void addComingPages(RouteTable &table)
 {
-    table.add(QStringLiteral("/dossier"), {});
     table.add(QStringLiteral("/catalogs"), {});
     table.add(QStringLiteral("/emergency-id"), {});
     table.add(QStringLiteral("/vitals-tracker"), {});

@@ -2,9 +2,9 @@
 
 namespace qelora::areas::medicalfile {
 
-// The file's tab ("/dossier") is still the shell's placeholder.
-void registerRoutes(RouteTable &)
+void registerRoutes(RouteTable &table)
 {
+    table.add(QStringLiteral("/dossier"), QStringLiteral("features/medicalfile/qml/MedicalFileScreen.qml"));
 }
 
 } // namespace qelora::areas::medicalfile

@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qelora
+
+// One lab result: the test's name and the reading's chip (its tier in
+// words, an icon and the tier's colours), the recorded result, the reading's
+// explanation and advice, and the report's PDF when there is one.
+AppCard {
+    id: card
+    objectName: "labResultCard"
+    property labResult record
+    readonly property labInterpretation reading: card.record.interpretation
+    readonly property color chipText: card.reading.chipColour(Theme.accent)
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Label {
+                objectName: "labServiceName"
+                Layout.fillWidth: true
+                text: card.record.serviceName
+                color: Theme.darkText
+                font.pixelSize: Theme.fontBodyLarge
+                font.bold: true
+                wrapMode: Text.WordWrap
+            }
+            Rectangle {
+                objectName: "labTierChip"
+                readonly property string tier: card.reading.tierName
+                Layout.alignment: Qt.AlignTop
+                Layout.maximumWidth: card.width * 0.55
+                implicitWidth: chipRow.implicitWidth + 20
+                implicitHeight: chipRow.implicitHeight + 10
+                radius: height / 2
+                color: card.reading.chipBackground(Theme.accent)
+                RowLayout {
+                    id: chipRow
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
+                    anchors.topMargin: 5
+                    anchors.bottomMargin: 5
+                    spacing: 4
+                    Icon {
+                        name: card.reading.icon
+                        size: 16
+                        color: card.chipText
+                    }
+                    Label {
+                        objectName: "labHeadline"
+                        Layout.fillWidth: true
+                        text: card.reading.headline
+                        color: card.chipText
+                        font.pixelSize: Theme.fontCaption
+                        font.bold: true
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
+        }
+
+        Label {
+            objectName: "labResultValue"
+            Layout.fillWidth: true
+            text: qsTr("النتيجة المسجلة: %1").arg(card.record.resultValue)
+            color: Theme.primary
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+            wrapMode: Text.WordWrap
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: readingColumn.implicitHeight + 20
+            radius: 10
+            color: Theme.background
+            ColumnLayout {
+                id: readingColumn
+                anchors.fill: parent
+                anchors.margins: 10
+                spacing: 6
+                Label {
+                    objectName: "labExplanation"
+                    Layout.fillWidth: true
+                    text: card.reading.explanation
+                    color: Theme.darkText
+                    font.pixelSize: Theme.fontSmall
+                    lineHeight: 1.4
+                    wrapMode: Text.WordWrap
+                }
+                Label {
+                    objectName: "labAdvice"
+                    Layout.fillWidth: true
+                    text: qsTr("💡 إرشاد المريض: %1").arg(card.reading.advice)
+                    color: Theme.secondaryText
+                    font.pixelSize: Theme.fontCaption
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+
+        PdfTextButton {
+            objectName: "labReportButton"
+            visible: card.record.hasReportFile
+            onClicked: MedicalFileSource.openReportFile(card.record.reportFileUrl)
+        }
+    }
+}

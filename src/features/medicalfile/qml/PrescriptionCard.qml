@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qelora
+
+// One prescribed medication: its name and dose, how often and how long,
+// and the button that opens the marketplace searched for it.
+AppCard {
+    id: card
+    objectName: "prescriptionCard"
+    property prescriptionItem record
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Label {
+                objectName: "medicationName"
+                Layout.fillWidth: true
+                text: card.record.medicationName
+                color: Theme.darkText
+                font.pixelSize: Theme.fontBodyLarge
+                font.bold: true
+                wrapMode: Text.WordWrap
+            }
+            Rectangle {
+                visible: card.record.dose.length > 0
+                Layout.alignment: Qt.AlignTop
+                Layout.maximumWidth: card.width * 0.45
+                implicitWidth: doseLabel.implicitWidth + 20
+                implicitHeight: doseLabel.implicitHeight + 8
+                radius: 8
+                color: Theme.tint(Theme.primary, 0.1)
+                Label {
+                    id: doseLabel
+                    objectName: "medicationDose"
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: card.record.dose
+                    color: Theme.primary
+                    font.pixelSize: Theme.fontCaption
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        Label {
+            objectName: "medicationSchedule"
+            Layout.fillWidth: true
+            text: card.record.scheduleLine
+            color: Theme.secondaryText
+            font.pixelSize: Theme.fontSmall
+            wrapMode: Text.WordWrap
+        }
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: 8
+            Label {
+                height: orderButton.height
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("صرف الدواء وتوصيله:")
+                color: Theme.darkText
+                font.pixelSize: Theme.fontSmall
+                font.bold: true
+            }
+            Button {
+                id: orderButton
+                objectName: "orderMedicationButton"
+                text: qsTr("اطلب الدواء الآن (توصيل فوري)")
+                focusPolicy: Qt.StrongFocus
+                Accessible.name: qsTr("اطلب %1 الآن (توصيل فوري)").arg(card.record.medicationName)
+                Accessible.onPressAction: orderButton.clicked()
+                onClicked: ListingFilter.openSearched(card.record.medicationName)
+                contentItem: RowLayout {
+                    spacing: 6
+                    Icon {
+                        name: "local_shipping"
+                        size: 18
+                        color: Theme.onPrimary
+                    }
+                    Label {
+                        text: orderButton.text
+                        color: Theme.onPrimary
+                        font.pixelSize: Theme.fontCaption
+                        font.bold: true
+                    }
+                }
+                background: Rectangle {
+                    radius: 10
+                    color: Theme.darkGreen
+                    opacity: orderButton.down ? 0.85 : 1
+                    FocusRing {
+                        shown: orderButton.visualFocus
+                        cornerRadius: 10
+                    }
+                }
+            }
+        }
+    }
+}
