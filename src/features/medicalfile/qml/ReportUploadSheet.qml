@@ -154,6 +154,8 @@ Item {
                         color: sheet.form.fileChosen ? Theme.darkText : Theme.primary
                         font.pixelSize: Theme.fontSmall
                         font.bold: true
+                        // Leading side even for a Latin file name (mirrored in Arabic).
+                        horizontalAlignment: Text.AlignLeft
                         elide: Text.ElideMiddle
                     }
                 }
