@@ -13,6 +13,7 @@
 #include "core/state/StateContainer.h"
 
 #include <QEventLoop>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -71,6 +72,12 @@ void configureApplication(QGuiApplication &app)
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     installTranslations(app, QLocale());
     loadApplicationFonts();
+    // Cairo is also the default for what does not inherit the window's font
+    // (a plain Text, a popup's own items): no system fallback face is loaded
+    // for them. The desktop's size is kept: the text scale is read from it.
+    QFont font = QGuiApplication::font();
+    font.setFamily(QStringLiteral("Cairo"));
+    QGuiApplication::setFont(font);
     // The style can be chosen once per process, before any control is loaded.
     static const bool styled = [] {
         QQuickStyle::setStyle(QStringLiteral("Material"));

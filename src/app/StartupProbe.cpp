@@ -117,6 +117,7 @@ void startStartupProbe(QQuickWindow *window, AppRouter *router, int idleSeconds)
             const auto now = std::chrono::system_clock::now().time_since_epoch();
             printLine("first-frame-us "
                       + QByteArray::number(qlonglong(std::chrono::duration_cast<std::chrono::microseconds>(now).count())));
+            printLine("first-frame-rss-kb " + QByteArray::number(qlonglong(residentKb())));
         },
         Qt::DirectConnection);
     QObject::connect(window, &QObject::destroyed, [told] { delete told; });

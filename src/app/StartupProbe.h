@@ -12,6 +12,7 @@ class AppRouter;
 //                      microseconds since the epoch
 //   peak-rss-kb N      the peak resident memory once the splash has handed
 //                      over and each of the five tabs has been shown
+//   first-frame-rss-kb N  the resident memory at the first frame
 //   handover-rss-kb N  the resident memory when the splash hands over
 //   tab-rss-kb I N     the resident memory once tab I has settled, to tell
 //                      which page costs what

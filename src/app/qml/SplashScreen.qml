@@ -1,8 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
-import QtQuick.Controls.Material
 import Qelora
 
 // The first screen of every run: the clinic's gradient, logo and slogans.

@@ -1,5 +1,4 @@
 import QtQuick
-import Qelora
 
 // Shows `source` (usually a hidden Image) cut to the disc inscribed in this
 // item, with a soft edge. The shader is compiled with the application, so

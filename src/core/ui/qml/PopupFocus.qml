@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Templates as T
 
 // The keyboard focus of a modal popup (a dialog or a bottom sheet). When

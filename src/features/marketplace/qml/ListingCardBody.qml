@@ -15,6 +15,7 @@ ColumnLayout {
 
     // The picture, or a placeholder; the volume discount over its corner.
     Rectangle {
+        id: frame
         Layout.fillWidth: true
         implicitHeight: 125
         radius: 16
@@ -27,7 +28,8 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: 8
             source: body.record.hasThumbnail ? App.mediaUrl(body.record.thumbnailUrl) : ""
-            sourceSize.height: 250
+            // Decoded at the height it takes on the screen's pixels.
+            sourceSize.height: Math.ceil((frame.implicitHeight - 2 * picture.anchors.margins) * Math.max(1, Screen.devicePixelRatio))
             fillMode: Image.PreserveAspectFit
             asynchronous: true
             cache: true
