@@ -28,6 +28,7 @@
 #include <QSocketNotifier>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTimer>
@@ -95,6 +96,19 @@ private:
     QSocketNotifier m_notifier;
     QByteArray m_buffer;
 };
+
+// The first item under `root` (in the window's item tree) with the name.
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    return nullptr;
+}
 
 void say(const QString &line)
 {
@@ -254,6 +268,26 @@ int main(int argc, char *argv[])
                   [router] {
                       router->go(QStringLiteral("/marketplace"));
                       router->push(QStringLiteral("/marketplace/orders/1"));
+                  },
+                  1800});
+    // The medical file as the demo patient: its three tabs, and the sheet
+    // that adds an outside report.
+    const auto showFileTab = [router, window](int index) {
+        router->go(QStringLiteral("/dossier"));
+        if (QQuickItem *tabs = itemNamed(window->contentItem(), QStringLiteral("medicalFileTabs")))
+            tabs->setProperty("currentIndex", index);
+    };
+    steps.append({QStringLiteral("dossier-signed-in"), [showFileTab] { showFileTab(0); }, 1800});
+    steps.append({QStringLiteral("dossier-prescriptions-signed-in"), [showFileTab] { showFileTab(1); }, 1200});
+    steps.append({QStringLiteral("dossier-radiology-signed-in"), [showFileTab] { showFileTab(2); }, 1200});
+    steps.append({QStringLiteral("report-upload-signed-in"),
+                  [showFileTab, window] {
+                      showFileTab(0);
+                      // The sheet opens once the tab is on show.
+                      QTimer::singleShot(400, window, [window] {
+                          if (QQuickItem *page = itemNamed(window->contentItem(), QStringLiteral("medicalFileScreen")))
+                              QMetaObject::invokeMethod(page, "openUpload");
+                      });
                   },
                   1800});
     steps.append({QStringLiteral("sign-out"),

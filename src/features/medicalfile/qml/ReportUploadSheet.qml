@@ -104,9 +104,12 @@ Item {
                 Accessible.onPressAction: typeBox.popup.open()
                 Component.onCompleted: typeBox.currentIndex = Math.max(0, typeBox.indexOfValue(sheet.form.reportType))
                 onActivated: sheet.form.reportType = typeBox.currentValue
-                FocusRing {
-                    shown: typeBox.visualFocus
-                    cornerRadius: 6
+                background: Rectangle {
+                    implicitHeight: 50
+                    radius: 12
+                    color: Theme.surface
+                    border.color: typeBox.activeFocus ? Theme.primary : Theme.border
+                    border.width: typeBox.activeFocus ? 2 : 1
                 }
             }
 
