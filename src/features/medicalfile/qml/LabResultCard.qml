@@ -28,6 +28,7 @@ AppCard {
                 font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
                 wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
             }
             Rectangle {
                 objectName: "labTierChip"
@@ -59,6 +60,7 @@ AppCard {
                         font.pixelSize: Theme.fontCaption
                         font.bold: true
                         wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignLeft
                     }
                 }
             }
@@ -72,6 +74,7 @@ AppCard {
             font.pixelSize: Theme.fontBody
             font.bold: true
             wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignLeft
         }
 
         Rectangle {
@@ -92,6 +95,7 @@ AppCard {
                     font.pixelSize: Theme.fontSmall
                     lineHeight: 1.4
                     wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignLeft
                 }
                 Label {
                     objectName: "labAdvice"
@@ -100,6 +104,7 @@ AppCard {
                     color: Theme.secondaryText
                     font.pixelSize: Theme.fontCaption
                     wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignLeft
                 }
             }
         }

@@ -25,6 +25,7 @@ AppCard {
                 font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
                 wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
             }
             Rectangle {
                 visible: card.record.dose.length > 0
@@ -58,6 +59,7 @@ AppCard {
             color: Theme.secondaryText
             font.pixelSize: Theme.fontSmall
             wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignLeft
         }
 
         Flow {

@@ -30,6 +30,7 @@ AppCard {
                 font.pixelSize: Theme.fontBodyLarge
                 font.bold: true
                 wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
             }
             Label {
                 objectName: "radiologySubtitle"
@@ -38,6 +39,7 @@ AppCard {
                 color: Theme.secondaryText
                 font.pixelSize: Theme.fontSmall
                 wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
             }
         }
         ToolButton {
