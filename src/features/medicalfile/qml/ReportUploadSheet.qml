@@ -104,6 +104,19 @@ Item {
                 Accessible.onPressAction: typeBox.popup.open()
                 Component.onCompleted: typeBox.currentIndex = Math.max(0, typeBox.indexOfValue(sheet.form.reportType))
                 onActivated: sheet.form.reportType = typeBox.currentValue
+                // A plain label: the style's read-only text field would be a
+                // nameless text control for screen readers.
+                contentItem: Label {
+                    readonly property real arrowSpace: typeBox.indicator ? typeBox.indicator.width + 4 : 14
+                    leftPadding: typeBox.mirrored ? arrowSpace : 14
+                    rightPadding: typeBox.mirrored ? 14 : arrowSpace
+                    text: typeBox.displayText
+                    color: Theme.darkText
+                    font: typeBox.font
+                    horizontalAlignment: Text.AlignLeft
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
                 background: Rectangle {
                     implicitHeight: 50
                     radius: 12
