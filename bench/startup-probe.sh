@@ -5,6 +5,10 @@
 # fonts), median of RUNS runs, floor and application interleaved; then the
 # processor time the application uses over IDLE quiet seconds once start-up
 # has settled. Headless: the offscreen platform, and a private keyring.
+# The application's tabs load real content: a fresh seeded sandbox answers
+# on the development address (port 8443, which must be free) for the whole
+# run. With NO_SERVER=1 nothing answers there and every tab shows its
+# failure instead, the lightest the screens can be.
 #
 #   startup-probe.sh BUILD_DIR [RUNS] [IDLE]
 set -euo pipefail
@@ -17,7 +21,28 @@ floor="$build/bench/bench_startup_floor"
 with_keyring="$here/../tests/support/with-keyring.sh"
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
 scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
+sandbox=
+stop() {
+  if [ -n "$sandbox" ]; then kill "$sandbox" 2>/dev/null || true; wait "$sandbox" 2>/dev/null || true; fi
+  rm -rf "$scratch"
+}
+trap stop EXIT
+
+if [ "${NO_SERVER:-0}" != 1 ]; then
+  key="$(sed -n 's/^QELORA_REQUEST_SIGNING_KEY:STRING=//p' "$build/CMakeCache.txt")"
+  mkdir -p "$scratch/sandbox"
+  "$build/sandbox/qelora-sandbox" --port 8443 --data-dir "$scratch/sandbox" --seed --signing-key "$key" \
+    >"$scratch/sandbox.out" 2>"$scratch/sandbox.err" &
+  sandbox=$!
+  for _ in $(seq 100); do
+    grep -q "listening on" "$scratch/sandbox.out" 2>/dev/null && break
+    kill -0 "$sandbox" 2>/dev/null || { echo "the sandbox did not start (is port 8443 in use?)" >&2; cat "$scratch/sandbox.err" >&2; exit 1; }
+    sleep 0.1
+  done
+  echo "tabs against a seeded sandbox on port 8443"
+else
+  echo "tabs with no server answering (NO_SERVER=1)"
+fi
 
 # Runs one probe; prints "MS KB" (first frame after the start, peak memory)
 # or, with an idle period, the idle line.
