@@ -666,7 +666,7 @@
         </message>
         <message>
             <source>المواصفات والتفاصيل الطبية</source>
-            <translation>Specifications and medical details</translation>
+            <translation>Product details and medical information</translation>
         </message>
         <message>
             <source>طريقة التعبئة: %1</source>
