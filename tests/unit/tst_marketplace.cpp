@@ -165,7 +165,7 @@ private slots:
         QTest::newRow("store rating text") << QByteArray(R"({"store": {"rating": "4.5"}})") << "storeRating"
                                            << "4.5";
 
-        // Specifications: an empty object unless the server sends one.
+        // Product details: an empty object unless the server sends one.
         QTest::newRow("product details list") << QByteArray(R"({"specifications_json": [1]})") << "productDetails"
                                              << "{}";
         QTest::newRow("product details object")
