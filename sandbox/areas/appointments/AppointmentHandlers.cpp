@@ -176,14 +176,6 @@ void cancelAppointment(Call &call) {
   call.ok(cancelled, "تم إلغاء الموعد بنجاح");
 }
 
-void myHealthRecord(Call &call) {
-  const User patient = requirePatient(call);
-  Json appointments = Json::array();
-  for (auto &appointment : Appointments(call.services.db).forPatient(patient.id))
-    appointments.push_back(std::move(appointment));
-  call.ok({{"appointments", std::move(appointments)}});
-}
-
 void liveQueueToday(Call &call) {
   const User patient = requirePatient(call);
   call.ok(Appointments(call.services.db).liveQueue(patient.id, localToday()));
@@ -263,7 +255,6 @@ void appointments::routes(Router &api, Router &admin) {
   api.add("GET", "/api/appointments/slots/{doctorId}/{date}/", getSlots);
   api.add("POST", "/api/appointments/", bookAppointment);
   api.add("POST", "/api/patient/appointments/{id}/cancel/", cancelAppointment);
-  api.add("GET", "/api/patient/my-health-record/", myHealthRecord);
   api.add("GET", "/api/patient/live-queue-today/", liveQueueToday);
 
   admin.add("POST", "/__admin/appointments", adminCreateAppointment);

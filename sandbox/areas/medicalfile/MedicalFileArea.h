@@ -13,9 +13,7 @@ namespace qelora::sandbox::medicalfile {
 // /media/reports/, and the reports that patients upload themselves.
 //
 // The health record ("api/patient/my-health-record/") is answered here, with
-// the patient's appointments beside the file: this area's line therefore
-// comes before the appointments' in areas/CMakeLists.txt, so that its route
-// is the one found.
+// the patient's appointments (areas/appointments/) beside the file.
 
 void schema(Db &db);                      // MedicalFileSchema.cpp
 void seed(Seeding &seeding);              // MedicalFileSeed.cpp: the demo patient's file and its PDFs

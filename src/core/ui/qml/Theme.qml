@@ -47,6 +47,11 @@ QtObject {
     readonly property color coral: "#FF5252"
     readonly property color teal: "#009688"
     readonly property color darkGreen: "#00875F"
+    // The green of the buttons that order a medicine for delivery.
+    readonly property color orderGreen: "#00966B"
+    // The blue some controls keep whatever the branding's primary colour is
+    // (the report sheet's paper clip, the vitals' and vaccinations' blue).
+    readonly property color fixedBlue: "#0066FF"
     readonly property color amber: "#FFC107"
     readonly property color darkAmber: "#FFB300"
     readonly property color amberText: "#8D6E00"

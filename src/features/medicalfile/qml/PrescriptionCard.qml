@@ -97,7 +97,7 @@ AppCard {
                 }
                 background: Rectangle {
                     radius: 10
-                    color: Theme.darkGreen
+                    color: Theme.orderGreen
                     opacity: orderButton.down ? 0.85 : 1
                     FocusRing {
                         shown: orderButton.visualFocus

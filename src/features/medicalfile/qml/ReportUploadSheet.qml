@@ -161,7 +161,7 @@ Item {
                     Icon {
                         name: "attach_file"
                         size: 22
-                        color: Theme.primary
+                        color: Theme.fixedBlue
                     }
                     Label {
                         objectName: "attachedFileLabel"
