@@ -8,6 +8,7 @@
 #include "core/api/ApiFailure.h"
 #include "core/session/AuthService.h"
 #include "core/state/Action.h"
+#include "core/platform/DesktopServices.h"
 #include "core/state/StateContainer.h"
 #include "features/medicalfile/MedicalFileModels.h"
 #include "features/medicalfile/MedicalFileSource.h"
@@ -162,7 +163,7 @@ private slots:
         const MedicalFile file = c.source()->file();
         QCOMPARE(file.labResults.size(), 13);
         QCOMPARE(file.radiologyReports.size(), 4);
-        QCOMPARE(file.prescriptions.size(), 4);
+        QCOMPARE(file.prescriptions.size(), 7);
         QCOMPARE(labs.records(), file.labResults);
         QCOMPARE(prescriptions.records(), file.prescriptions);
         QCOMPARE(radiology.records(), file.radiologyReports);
@@ -182,7 +183,8 @@ private slots:
         QStringList medications;
         for (const PrescriptionItem &item : file.prescriptions)
             medications << item.medicationName;
-        for (const char *name : {"ميتفورمين", "أملوديبين", "أتورفاستاتين", "أوميبرازول"})
+        for (const char *name : {"ميتفورمين", "أملوديبين", "أتورفاستاتين", "أوميبرازول", "أوجمنتين (Augmentin)",
+                                  "وارفارين (Warfarin)", "أسبرين (Aspirin)"})
             QVERIFY2(medications.contains(QString::fromUtf8(name)), name);
 
         QStringList modalities;
@@ -195,7 +197,7 @@ private slots:
                                            [](const LabResult &l) { return l.hasReportFile(); });
         QVERIFY(withFile != file.labResults.end());
         QUrl opened;
-        c.source()->setUrlOpener([&](const QUrl &url) {
+        c.state->shared<DesktopServices>()->setOpener([&](const QUrl &url) {
             opened = url;
             return true;
         });

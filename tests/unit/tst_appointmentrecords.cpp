@@ -2,6 +2,7 @@
 // the home greeting by hour, and the number and date formats of the screens.
 
 #include "core/api/Clock.h"
+#include "core/platform/DesktopServices.h"
 #include "core/session/MemorySecureStore.h"
 #include "core/state/StateContainer.h"
 #include "core/ui/Format.h"

@@ -2,6 +2,7 @@
 // and the tabs, the reservation countdown, the WhatsApp message and link,
 // the orders' search, and the checkout's quantity and totals.
 
+#include "core/platform/DesktopServices.h"
 #include "core/session/MemorySecureStore.h"
 #include "core/state/StateContainer.h"
 #include "features/marketplace/CheckoutForm.h"
@@ -357,7 +358,7 @@ private slots:
         StateContainer state(std::move(options));
         MarketOrders *orders = state.shared<MarketOrders>();
         QList<QUrl> opened;
-        orders->setUrlOpener([&opened](const QUrl &url) {
+        state.shared<DesktopServices>()->setOpener([&opened](const QUrl &url) {
             opened.append(url);
             return true;
         });

@@ -1,6 +1,5 @@
 #include "core/ui/Format.h"
 
-#include <QDesktopServices>
 #include <QLocale>
 
 #include <cmath>
@@ -31,26 +30,6 @@ QString wholeNumberText(double value)
 QString arabicLongDate(const QDate &date)
 {
     return QLocale(QLocale::Arabic).toString(date, QStringLiteral("dddd, d MMMM yyyy"));
-}
-
-bool isOpenableLink(const QUrl &url)
-{
-    if (!url.isValid() || url.isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
-        return !url.host().isEmpty();
-    if (scheme == QLatin1String("tel") || scheme == QLatin1String("mailto"))
-        return !url.path().trimmed().isEmpty();
-    return false;
-}
-
-bool Format::openLink(const QString &link)
-{
-    const QUrl url(link.trimmed());
-    if (!isOpenableLink(url))
-        return false;
-    return QDesktopServices::openUrl(url);
 }
 
 } // namespace qelora

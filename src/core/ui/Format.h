@@ -16,9 +16,6 @@ QString wholeNumberText(double value);
 // "EEEE, d MMMM yyyy" in Arabic: the weekday, the day, the month's name and
 // the year.
 QString arabicLongDate(const QDate &date);
-// Whether a link from server text may be handed to the system: web pages,
-// phone calls and e-mail only.
-bool isOpenableLink(const QUrl &url);
 
 // The same formats for the screens.
 class Format : public QObject
@@ -35,9 +32,6 @@ public:
     Q_INVOKABLE static QString longDate(const QDate &date) { return arabicLongDate(date); }
     Q_INVOKABLE static QString isoDate(const QDate &date) { return date.toString(Qt::ISODate); }
     Q_INVOKABLE static QDate addDays(const QDate &date, int days) { return date.addDays(days); }
-    // Opens a link in the system's application for it when it is openable;
-    // returns whether it was handed over.
-    Q_INVOKABLE static bool openLink(const QString &link);
 };
 
 } // namespace qelora

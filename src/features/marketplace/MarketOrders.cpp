@@ -1,6 +1,7 @@
 #include "features/marketplace/MarketOrders.h"
 
 #include "core/api/ApiClient.h"
+#include "core/platform/DesktopServices.h"
 #include "core/session/AuthService.h"
 #include "core/state/EnvelopeFetch.h"
 #include "core/state/Invalidation.h"
@@ -9,7 +10,6 @@
 
 #include "BuildSettings.h"
 
-#include <QDesktopServices>
 #include <QJSEngine>
 
 namespace qelora {
@@ -51,8 +51,7 @@ MarketOrders::MarketOrders(StateContainer &state)
           connect(m_state.auth(), &AuthStateHolder::patientChanged, load, &Load::invalidate);
           return load;
       }),
-      m_whatsAppHost(QString::fromUtf8(settings::whatsAppHost)),
-      m_open([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+      m_whatsAppHost(QString::fromUtf8(settings::whatsAppHost))
 {
 }
 
@@ -112,7 +111,7 @@ bool MarketOrders::openOrderWhatsApp(const MarketOrder &order)
     const QUrl url = QUrl::fromEncoded(whatsAppUrl(order).toLatin1(), QUrl::StrictMode);
     if (!url.isValid())
         return false;
-    return m_open(url);
+    return m_state.shared<DesktopServices>()->openUrl(url);
 }
 
 namespace {

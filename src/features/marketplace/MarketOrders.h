@@ -47,8 +47,6 @@ class MarketOrders : public QObject
     Q_PROPERTY(QVariantList tabs READ tabRows CONSTANT)
 
 public:
-    using UrlOpener = std::function<bool(const QUrl &url)>;
-
     explicit MarketOrders(StateContainer &state);
     static MarketOrders *create(QQmlEngine *qml, QJSEngine *js);
 
@@ -65,12 +63,11 @@ public:
     Q_INVOKABLE QString countdown(const qelora::MarketOrder &order) const;
     // The click-to-chat address of the order, on the build's WhatsApp host.
     Q_INVOKABLE QString whatsAppUrl(const qelora::MarketOrder &order) const;
-    // Hands the WhatsApp link to the system (another application); returns
-    // whether it was handed over.
+    // Hands the WhatsApp link to the system (another application, through
+    // the desktop services); returns whether it was handed over.
     Q_INVOKABLE bool openOrderWhatsApp(const qelora::MarketOrder &order);
 
-    // Tests replace how links are opened and the host.
-    void setUrlOpener(UrlOpener opener) { m_open = std::move(opener); }
+    // Tests replace the host.
     void setWhatsAppHost(const QString &host) { m_whatsAppHost = host; }
 
 private:
@@ -79,7 +76,6 @@ private:
     LoadFamily<QString, ListLoad<MarketOrder>> m_lists;
     LoadFamily<QString, LoadOf<MarketOrder>> m_orders;
     QString m_whatsAppHost;
-    UrlOpener m_open;
 };
 
 // The text of a refused order request without message.

@@ -1,5 +1,6 @@
 #include "features/medicalfile/MedicalFileSource.h"
 
+#include "core/platform/DesktopServices.h"
 #include "core/session/AuthService.h"
 #include "core/session/UserProfile.h"
 #include "core/state/EnvelopeFetch.h"
@@ -7,7 +8,6 @@
 #include "core/state/StateContainer.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QJSEngine>
 
 namespace qelora {
@@ -34,8 +34,7 @@ MedicalFileSource::MedicalFileSource(StateContainer &state)
       m_load(new LoadOf<MedicalFile>(
           envelopeFetcher<MedicalFile>(&state.api(), QStringLiteral("api/patient/my-health-record/"), {},
                                        readMedicalFile, FailurePolicy<MedicalFile>::error(medicalFileFailureText())),
-          MedicalFile(), this)),
-      m_open([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+          MedicalFile(), this))
 {
     m_load->belongsToPatient(state.auth());
     state.invalidation().follow(m_load, medicalFileTopic);
@@ -66,7 +65,9 @@ void MedicalFileSource::invalidate()
 
 bool MedicalFileSource::openReportFile(const QString &reportFileUrl)
 {
-    return qelora::openReportFile(reportFileUrl, m_state.apiConfig().baseUrl, m_open);
+    DesktopServices *desktop = m_state.shared<DesktopServices>();
+    return qelora::openReportFile(reportFileUrl, m_state.apiConfig().baseUrl,
+                                  [desktop](const QUrl &url) { return desktop->openUrl(url); });
 }
 
 } // namespace qelora

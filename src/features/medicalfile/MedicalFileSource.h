@@ -61,11 +61,9 @@ public:
 
     // Marks the file stale: fetched now when watched, else on the next watch.
     Q_INVOKABLE void invalidate();
-    // openReportFile against the API server's address.
+    // openReportFile against the API server's address, through the desktop
+    // services.
     Q_INVOKABLE bool openReportFile(const QString &reportFileUrl);
-
-    // Tests replace how links are handed to the system.
-    void setUrlOpener(UrlOpener opener) { m_open = std::move(opener); }
 
 signals:
     void fileChanged();
@@ -73,7 +71,6 @@ signals:
 private:
     StateContainer &m_state;
     LoadOf<MedicalFile> *m_load;
-    UrlOpener m_open;
 };
 
 } // namespace qelora

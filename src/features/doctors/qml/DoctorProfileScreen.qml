@@ -11,7 +11,7 @@ ScreenPage {
     property alias showEnglishBio: biography.showEnglish
     readonly property string name: DoctorDirectory.displayName(profile.doctor)
 
-    function call() { Format.openLink("tel:" + profile.doctor.clinicPhone) }
+    function call() { Desktop.call(profile.doctor.clinicPhone) }
 
     DoctorProfile {
         id: profile

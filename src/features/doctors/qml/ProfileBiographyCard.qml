@@ -101,7 +101,7 @@ AppCard {
             // English reads left to right, whatever the window's direction.
             LayoutMirroring.enabled: false
             horizontalAlignment: biography.englishShown ? Text.AlignLeft : Text.AlignRight
-            onLinkActivated: link => { if (link.length > 0) Format.openLink(link) }
+            onLinkActivated: link => { if (link.length > 0) Desktop.openLink(link) }
             HoverHandler {
                 enabled: bioText.hoveredLink.length > 0
                 cursorShape: Qt.PointingHandCursor

@@ -193,7 +193,7 @@ AppCard {
                     implicitHeight: 36
                     iconName: "call"
                     tip: qsTr("اتصال بالمندوب")
-                    onClicked: Format.openLink("tel:" + card.record.deliveryManifest.driverPhone)
+                    onClicked: Desktop.call(card.record.deliveryManifest.driverPhone)
                 }
             }
         }

@@ -253,7 +253,7 @@ ScreenPage {
                             visible: page.order.deliveryManifest.driverPhone.length > 0
                             iconName: "call"
                             tip: qsTr("اتصال بالمندوب")
-                            onClicked: Format.openLink("tel:" + page.order.deliveryManifest.driverPhone)
+                            onClicked: Desktop.call(page.order.deliveryManifest.driverPhone)
                         }
                     }
                 }
