@@ -102,6 +102,7 @@ const char *const kPaths[] = {
     "/api/patient/my-health-record/",
     "/api/patient/live-queue-today/",
     "/api/patient/upload-investigation/",
+    "/api/patient/emergency-id/",
     "/commerce/api/categories/",
     "/commerce/api/listings/",
     "/commerce/api/listings/omron-m3-bp-monitor/",

@@ -211,8 +211,12 @@ void TestSandboxAuth::arabicBodyIsSignedAsUtf8()
 
 void TestSandboxAuth::registerThenSignIn()
 {
+    // A password that no demo row holds (the seed's phone numbers contain
+    // "123456"), so that finding it in the database can only mean it was
+    // stored as sent.
+    const char *password = "kq7391wz";
     const Json body = {{"role", "PATIENT"}, {"first_name", "  خالد "}, {"last_name", "الشامي"}, {"phone", "770001122"},
-        {"phone_code", "+967"}, {"password", "123456"}, {"gender", "M"}};
+        {"phone_code", "+967"}, {"password", password}, {"gender", "M"}};
     Reply reply = m_client->post(QStringLiteral("api/auth/register/"), body);
     QCOMPARE(reply.status, 201);
     QCOMPARE(reply.json["status"], "success");
@@ -221,7 +225,7 @@ void TestSandboxAuth::registerThenSignIn()
     QCOMPARE(reply.message(), QStringLiteral("تم إنشاء الحساب بنجاح"));
 
     // The client signs in with "+967" and the nine digits right after.
-    const auto [access, refresh] = m_client->login(QStringLiteral("+967770001122"), QStringLiteral("123456"));
+    const auto [access, refresh] = m_client->login(QStringLiteral("+967770001122"), QString::fromLatin1(password));
     QVERIFY(!access.isEmpty());
     Reply profile = m_client->get(QStringLiteral("api/profile/"), access);
     QCOMPARE(profile.json["data"]["id"], reply.json["data"]["id"]);
@@ -237,7 +241,7 @@ void TestSandboxAuth::registerThenSignIn()
         stored += file.readAll();
     }
     QVERIFY(stored.contains(QStringLiteral("الشامي").toUtf8()));
-    QVERIFY(!stored.contains("123456"));
+    QVERIFY(!stored.contains(password));
     QVERIFY(!stored.contains(access));
     QVERIFY(!stored.contains(refresh));
 }

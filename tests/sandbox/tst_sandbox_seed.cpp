@@ -19,6 +19,7 @@ using namespace qelora::sandbox;
 namespace {
 
 const std::string demoPhone = "774234456";
+const std::string secondPhone = "771000002";
 
 struct Counts
 {
@@ -87,7 +88,8 @@ void TestSandboxSeed::secondRunAddsNothingButMissingPictures()
 {
     seedDemoData(*m_db, *m_media);
     const Counts first = counts(*m_db);
-    QCOMPARE(first.users, 1);
+    QCOMPARE(first.users, 2); // the demo patient and the second one
+    QVERIFY(Users(*m_db).byUsername(secondPhone));
     QVERIFY(first.doctors >= 40 && first.schedules > first.doctors);
     QCOMPARE(first.appointments, 3); // the demo patient's visits
     const auto patient = Users(*m_db).byUsername(demoPhone);

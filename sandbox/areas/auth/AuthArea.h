@@ -13,9 +13,12 @@ namespace qelora::sandbox::auth {
 
 // The demo patient's phone number, which is also its password.
 inline constexpr const char *demoPhone = "774234456";
+// A second demo patient, with the same rule for the password and no demo
+// data of the other areas (an empty medical file, no emergency card).
+inline constexpr const char *secondPhone = "771000002";
 
 void schema(Db &db);                      // AuthSchema.cpp
-void seed(Seeding &seeding);              // AuthSeed.cpp: the demo patient
+void seed(Seeding &seeding);              // AuthSeed.cpp: the demo patients
 void routes(Router &api, Router &admin);  // AuthHandlers.cpp
 
 }  // namespace qelora::sandbox::auth

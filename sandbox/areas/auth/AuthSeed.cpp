@@ -1,4 +1,4 @@
-// The demo patient, in a database without any account.
+// The demo patients, in a database without any account.
 #include "AuthArea.h"
 
 #include "Users.h"
@@ -20,6 +20,16 @@ void seed(Seeding &seeding) {
   patient.gender = "M";
   patient.city = "صنعاء";
   Users(seeding.db).insert(patient);
+
+  User second;
+  second.username = secondPhone;
+  second.passwordHash = crypto::hashPassword(second.username);
+  second.firstName = "سارة";
+  second.lastName = "المخلافي";
+  second.email = "sara.m@example.com";
+  second.gender = "F";
+  second.city = "تعز";
+  Users(seeding.db).insert(second);
 }
 
 }  // namespace qelora::sandbox::auth

@@ -3,7 +3,8 @@
 // in each band, a result with its unit, one sent as a number, one written in
 // Arabic-Indic digits, one without a number, one without a name), radiology
 // reports with and without notes, modality and file, and prescriptions that
-// name their medication either way. The report files are PDFs made here and
+// name their medication either way, among them one that the emergency card's
+// allergies forbid and two that interact. The report files are PDFs made here and
 // written again whenever they are missing.
 #include "MedicalFileArea.h"
 
@@ -133,6 +134,12 @@ void seedFile(Db &db, std::int64_t patient) {
       {"nested", "أملوديبين", "5 ملغ", "أقراص", "قرص واحد", "مرة يومياً", "شهر", "صباحاً", 20},
       {"nested_null", "أتورفاستاتين", "20 ملغ", "أقراص", "قرص واحد", "مرة يومياً مساءً", "6 أشهر", "", 10},
       {"flat", "أوميبرازول", "20 ملغ", "كبسولات", "كبسولة واحدة", "قبل الفطور", "أسبوعان", "على معدة فارغة", 5},
+      // Against the emergency card's penicillin allergy, and a pair that
+      // interacts (an anticoagulant with aspirin): the device warns of both.
+      {"flat", "أوجمنتين (Augmentin)", "1 غ", "أقراص", "قرص واحد", "كل 12 ساعة", "7 أيام", "مع بداية الأكل", 3},
+      {"nested", "وارفارين (Warfarin)", "5 ملغ", "أقراص", "قرص واحد", "مرة يومياً مساءً", "3 أشهر",
+       "في نفس الموعد يومياً مع فحص INR دوري", 2},
+      {"flat", "أسبرين (Aspirin)", "81 ملغ", "أقراص", "قرص واحد", "مرة يومياً", "شهر", "بعد الغداء", 1},
   };
   int rx = 1;
   for (const Prescription &p : prescriptions) {
