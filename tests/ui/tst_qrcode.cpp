@@ -2,6 +2,8 @@
 // with zbar and must give the text's bytes; encodeQr picks level L, byte mode
 // and the smallest version; the drawing has no grey edges and leaves the
 // margin clear.
+#include "QrDecode.h"
+
 #include "core/platform/QrCode.h"
 
 #include <QImage>
@@ -14,17 +16,13 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
-#include <zbar.h>
-
 #include <cmath>
 #include <memory>
-
-// Under C++ the C API of zbar.h is in namespace zbar.
-using namespace zbar;
 
 Q_IMPORT_QML_PLUGIN(QeloraPlugin)
 
 using namespace qelora;
+using qelora::test::decodeQr;
 
 namespace {
 
@@ -35,46 +33,6 @@ QString emergencyCardText()
         "\"phone\":\"777123456\",\"bg\":\"O+\",\"allergies\":[\"البنسلين (Penicillin)\",\"السلفا (Sulfa)\","
         "\"المكسرات\"],\"chronic\":[\"السكري من النوع الثاني\",\"ارتفاع ضغط الدم\"],\"ice_phone\":\"777123456\","
         "\"donor\":true,\"ts\":\"2026-12-16T09:05:03.120045\"}:0123456789abcdef");
-}
-
-// The symbols zbar finds in the image, each as the bytes it holds. The image
-// is put on white first: the item's background is transparent.
-QList<QByteArray> decodeQr(QImage image)
-{
-    image.setDevicePixelRatio(1);
-    QImage paper(image.size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    {
-        QPainter painter(&paper);
-        painter.drawImage(0, 0, image);
-    }
-    const QImage grey = paper.convertToFormat(QImage::Format_Grayscale8);
-    QByteArray pixels;
-    pixels.reserve(grey.width() * grey.height());
-    for (int y = 0; y < grey.height(); ++y)
-        pixels.append(reinterpret_cast<const char *>(grey.constScanLine(y)), grey.width());
-
-    zbar_image_scanner_t *scanner = zbar_image_scanner_create();
-    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
-    zbar_image_scanner_set_config(scanner, ZBAR_QRCODE, ZBAR_CFG_ENABLE, 1);
-    // The bytes as they are, not converted to text in a guessed encoding.
-    zbar_image_scanner_set_config(scanner, ZBAR_QRCODE, ZBAR_CFG_BINARY, 1);
-    zbar_image_t *zimage = zbar_image_create();
-    zbar_image_set_format(zimage, zbar_fourcc('Y', '8', '0', '0'));
-    zbar_image_set_size(zimage, unsigned(grey.width()), unsigned(grey.height()));
-    zbar_image_set_data(zimage, pixels.constData(), unsigned(pixels.size()), nullptr);
-
-    QList<QByteArray> found;
-    if (zbar_scan_image(scanner, zimage) > 0) {
-        for (const zbar_symbol_t *symbol = zbar_image_first_symbol(zimage); symbol;
-             symbol = zbar_symbol_next(symbol)) {
-            if (zbar_symbol_get_type(symbol) == ZBAR_QRCODE)
-                found.append(QByteArray(zbar_symbol_get_data(symbol), int(zbar_symbol_get_data_length(symbol))));
-        }
-    }
-    zbar_image_destroy(zimage);
-    zbar_image_scanner_destroy(scanner);
-    return found;
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "core/session/AuthService.h"
 #include "core/state/StateContainer.h"
 #include "features/appointments/PatientAppointments.h"
+#include "features/emergency/HealthPassSource.h"
 
 
 #include <QDir>
@@ -288,6 +289,30 @@ int main(int argc, char *argv[])
                           if (QQuickItem *page = itemNamed(window->contentItem(), QStringLiteral("medicalFileScreen")))
                               QMetaObject::invokeMethod(page, "openUpload");
                       });
+                  },
+                  1800});
+    // The emergency card as the demo patient, its edit sheet, and the health
+    // pass opened from the home tab.
+    steps.append({QStringLiteral("emergency-id-signed-in"),
+                  [router] {
+                      router->go(QStringLiteral("/home"));
+                      router->push(QStringLiteral("/emergency-id"));
+                  },
+                  1800});
+    steps.append({QStringLiteral("emergency-edit-signed-in"),
+                  [router, window] {
+                      router->go(QStringLiteral("/home"));
+                      router->push(QStringLiteral("/emergency-id"));
+                      QTimer::singleShot(900, window, [window] {
+                          if (QQuickItem *page = itemNamed(window->contentItem(), QStringLiteral("emergencyCardScreen")))
+                              QMetaObject::invokeMethod(page, "openEditor");
+                      });
+                  },
+                  2000});
+    steps.append({QStringLiteral("health-pass-signed-in"),
+                  [container] {
+                      container->router()->go(QStringLiteral("/home"));
+                      container->shared<qelora::HealthPassSource>()->showHealthPassSheet();
                   },
                   1800});
     steps.append({QStringLiteral("sign-out"),

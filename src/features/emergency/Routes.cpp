@@ -2,8 +2,9 @@
 
 namespace qelora::areas::emergency {
 
-// The emergency ID screen ("/emergency-id") is registered with the
-// application's own routes for now.
-void registerRoutes(RouteTable &) {}
+void registerRoutes(RouteTable &table)
+{
+    table.add(QStringLiteral("/emergency-id"), QStringLiteral("features/emergency/qml/EmergencyCardScreen.qml"));
+}
 
 } // namespace qelora::areas::emergency

@@ -47,6 +47,9 @@ QtObject {
     readonly property color coral: "#FF5252"
     readonly property color teal: "#009688"
     readonly property color darkGreen: "#00875F"
+    // The emergency card: its red gradient and the ambulance button.
+    readonly property color emergencyRed: "#DC2626"
+    readonly property color emergencyRedLight: "#EF4444"
     // The green of the buttons that order a medicine for delivery.
     readonly property color orderGreen: "#00966B"
     // The blue some controls keep whatever the branding's primary colour is
@@ -91,6 +94,8 @@ QtObject {
     readonly property real fontBrandNamePoints: 10.5 * 72 / 96 * textScale
 
     readonly property string fontFamily: "Cairo"
+    // Codes read out character by character (the patient code).
+    readonly property string monospaceFamily: "monospace"
     readonly property string iconFamily: "Material Icons"
     readonly property int maxContentWidth: 1280
     readonly property int wideLayoutWidth: 800

@@ -105,6 +105,43 @@ Item {
                 font.pixelSize: Theme.fontSmall
                 wrapMode: Text.Wrap
             }
+            // The patient's pass, a tap away.
+            Button {
+                id: passButton
+                objectName: "greetingPassButton"
+                Layout.alignment: Qt.AlignLeft
+                Layout.topMargin: 4
+                text: qsTr("جوازي")
+                focusPolicy: Qt.StrongFocus
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontCaption
+                font.bold: true
+                leftPadding: 12
+                rightPadding: 12
+                topPadding: 4
+                bottomPadding: 4
+                Accessible.name: qsTr("جوازي الصحي (رمز QR)")
+                Accessible.onPressAction: passButton.clicked()
+                onClicked: HealthPassSource.showHealthPassSheet()
+                contentItem: RowLayout {
+                    spacing: 6
+                    Icon { name: "qr_code_2"; size: 18; color: Theme.onPrimary }
+                    Label {
+                        text: passButton.text
+                        font: passButton.font
+                        color: Theme.onPrimary
+                    }
+                }
+                background: Rectangle {
+                    radius: height / 2
+                    color: Theme.tint(Theme.onPrimary, passButton.down ? 0.3 : 0.2)
+                    border.color: Theme.tint(Theme.onPrimary, 0.5)
+                    FocusRing {
+                        shown: passButton.visualFocus
+                        cornerRadius: height / 2
+                    }
+                }
+            }
         }
     }
 }

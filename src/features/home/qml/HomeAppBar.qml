@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Qelora
 
-// The bar of the home tab: the clinic's mark, name and slogan, the emergency
-// card, and the patient's avatar (signed in) or the sign-in button.
+// The bar of the home tab: the clinic's mark, name and slogan, the health
+// pass, the emergency card, and the patient's avatar (signed in) or the sign-in button.
 ToolBar {
     id: bar
     readonly property AuthService auth: App.auth
@@ -68,6 +68,25 @@ ToolBar {
                     font.pixelSize: Theme.fontTiny
                     elide: Text.ElideRight
                 }
+            }
+        }
+
+        ToolButton {
+            id: passButton
+            objectName: "healthPassButton"
+            implicitWidth: 44
+            implicitHeight: 44
+            contentItem: Icon { name: "qr_code_2"; color: Theme.primary; size: 24 }
+            focusPolicy: Qt.StrongFocus
+            onClicked: HealthPassSource.showHealthPassSheet()
+            ToolTip.visible: passButton.hovered
+            ToolTip.text: qsTr("جواز قيلورا الذكي (QR Pass)")
+            Accessible.name: qsTr("جواز قيلورا الذكي (QR Pass)")
+            Accessible.onPressAction: passButton.clicked()
+            FocusRing {
+                shown: passButton.visualFocus
+                cornerRadius: width / 2
+                offset: -2
             }
         }
 

@@ -27,6 +27,15 @@ ScreenPage {
         intro: ColumnLayout {
             spacing: 18
 
+            // The medication warning, for a signed-in patient only (it
+            // fetches the file and the card).
+            Loader {
+                objectName: "safetyBannerHolder"
+                Layout.fillWidth: true
+                active: App.auth.isAuthenticated
+                visible: App.auth.isAuthenticated && SafetyReportSource.hasAlert
+                source: "../../medications/qml/SafetyBanner.qml"
+            }
             LiveQueueCard {
                 Layout.fillWidth: true
             }
