@@ -121,7 +121,8 @@ Item {
                                 color: Theme.onPrimary
                                 font.pixelSize: Theme.fontTitle
                                 font.weight: Font.ExtraBold
-                                wrapMode: Text.WordWrap
+                                horizontalAlignment: Text.AlignLeft
+                                elide: Text.ElideRight
                             }
                             Label {
                                 objectName: "healthPassCode"
