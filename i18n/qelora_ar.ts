@@ -547,6 +547,174 @@
         </message>
     </context>
     <context>
+        <name>EmergencyCardBody</name>
+        <message>
+            <source>المريض</source>
+            <translation>المريض</translation>
+        </message>
+        <message>
+            <source>بطاقة الطوارئ الطبية الرسمية: %1، فصيلة الدم %2</source>
+            <translation>بطاقة الطوارئ الطبية الرسمية: %1، فصيلة الدم %2</translation>
+        </message>
+        <message>
+            <source>بطاقة الطوارئ الطبية الرسمية</source>
+            <translation>بطاقة الطوارئ الطبية الرسمية</translation>
+        </message>
+        <message>
+            <source>فصيلة الدم</source>
+            <translation>فصيلة الدم</translation>
+        </message>
+        <message>
+            <source>متبرع بالأعضاء مسجل (Organ Donor)</source>
+            <translation>متبرع بالأعضاء مسجل (Organ Donor)</translation>
+        </message>
+        <message>
+            <source>جهة اتصال الطوارئ: %1 (%2)</source>
+            <translation>جهة اتصال الطوارئ: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>اتصال فوري</source>
+            <translation>اتصال فوري</translation>
+        </message>
+        <message>
+            <source>اتصال فوري بـ %1</source>
+            <translation>اتصال فوري بـ %1</translation>
+        </message>
+        <message>
+            <source>الحساسية الشديدة (Allergies)</source>
+            <translation>الحساسية الشديدة (Allergies)</translation>
+        </message>
+        <message>
+            <source>لا توجد حساسية مسجلة</source>
+            <translation>لا توجد حساسية مسجلة</translation>
+        </message>
+        <message>
+            <source>الأمراض المزمنة (Chronic Conditions)</source>
+            <translation>الأمراض المزمنة (Chronic Conditions)</translation>
+        </message>
+        <message>
+            <source>سليم من الأمراض المزمنة</source>
+            <translation>سليم من الأمراض المزمنة</translation>
+        </message>
+        <message>
+            <source>أدوية إنقاذ الحياة اليومية</source>
+            <translation>أدوية إنقاذ الحياة اليومية</translation>
+        </message>
+        <message>
+            <source>لا توجد أدوية يومية حرجة</source>
+            <translation>لا توجد أدوية يومية حرجة</translation>
+        </message>
+        <message>
+            <source>ملاحظات للمسعفين وأطباء الطوارئ</source>
+            <translation>ملاحظات للمسعفين وأطباء الطوارئ</translation>
+        </message>
+        <message>
+            <source>لا توجد ملاحظات إضافية</source>
+            <translation>لا توجد ملاحظات إضافية</translation>
+        </message>
+        <message>
+            <source>الاتصال بالإسعاف الوطني (195)</source>
+            <translation>الاتصال بالإسعاف الوطني (195)</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmergencyCardContent</name>
+        <message>
+            <source>جاري التحميل</source>
+            <translation>جاري التحميل</translation>
+        </message>
+        <message>
+            <source>لم تُنشأ بطاقة الطوارئ بعد. أضف بياناتك ليطّلع عليها المسعفون عند الحاجة.</source>
+            <translation>لم تُنشأ بطاقة الطوارئ بعد. أضف بياناتك ليطّلع عليها المسعفون عند الحاجة.</translation>
+        </message>
+        <message>
+            <source>إنشاء بطاقة الطوارئ</source>
+            <translation>إنشاء بطاقة الطوارئ</translation>
+        </message>
+        <message>
+            <source>حدث خطأ: %1</source>
+            <translation>حدث خطأ: %1</translation>
+        </message>
+        <message>
+            <source>إعادة المحاولة</source>
+            <translation>إعادة المحاولة</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmergencyCardScreen</name>
+        <message>
+            <source>بطاقة الطوارئ (ICE)</source>
+            <translation>بطاقة الطوارئ (ICE)</translation>
+        </message>
+        <message>
+            <source>تعديل البيانات</source>
+            <translation>تعديل البيانات</translation>
+        </message>
+        <message>
+            <source>يرجى تسجيل الدخول لعرض بطاقة الطوارئ</source>
+            <translation>يرجى تسجيل الدخول لعرض بطاقة الطوارئ</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmergencyEditSheet</name>
+        <message>
+            <source>تم حفظ بطاقة الطوارئ بنجاح</source>
+            <translation>تم حفظ بطاقة الطوارئ بنجاح</translation>
+        </message>
+        <message>
+            <source>تعديل بطاقة الطوارئ (ICE)</source>
+            <translation>تعديل بطاقة الطوارئ (ICE)</translation>
+        </message>
+        <message>
+            <source>إغلاق</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>فصيلة الدم</source>
+            <translation>فصيلة الدم</translation>
+        </message>
+        <message>
+            <source>فصيلة الدم: %1</source>
+            <translation>فصيلة الدم: %1</translation>
+        </message>
+        <message>
+            <source>الحساسية الشديدة (أدوية/أطعمة)</source>
+            <translation>الحساسية الشديدة (أدوية/أطعمة)</translation>
+        </message>
+        <message>
+            <source>الأمراض المزمنة</source>
+            <translation>الأمراض المزمنة</translation>
+        </message>
+        <message>
+            <source>أدوية يومية حرجة (إنسولين، مميعات)</source>
+            <translation>أدوية يومية حرجة (إنسولين، مميعات)</translation>
+        </message>
+        <message>
+            <source>اسم جهة اتصال الطوارئ</source>
+            <translation>اسم جهة اتصال الطوارئ</translation>
+        </message>
+        <message>
+            <source>هاتف اتصال الطوارئ</source>
+            <translation>هاتف اتصال الطوارئ</translation>
+        </message>
+        <message>
+            <source>صلة القرابة (أب، أم، زوج، أخ)</source>
+            <translation>صلة القرابة (أب، أم، زوج، أخ)</translation>
+        </message>
+        <message>
+            <source>إرشادات للمسعفين / أطباء الطوارئ</source>
+            <translation>إرشادات للمسعفين / أطباء الطوارئ</translation>
+        </message>
+        <message>
+            <source>متبرع بالأعضاء (Organ Donor)</source>
+            <translation>متبرع بالأعضاء (Organ Donor)</translation>
+        </message>
+        <message>
+            <source>حفظ التحديثات</source>
+            <translation>حفظ التحديثات</translation>
+        </message>
+    </context>
+    <context>
         <name>GoogleSignInButton</name>
         <message>
             <source>الدخول السريع بواسطة Google</source>
@@ -558,6 +726,92 @@
         <message>
             <source>جارٍ التنفيذ</source>
             <translation>جارٍ التنفيذ</translation>
+        </message>
+    </context>
+    <context>
+        <name>GreetingCard</name>
+        <message>
+            <source>جوازي</source>
+            <translation>جوازي</translation>
+        </message>
+        <message>
+            <source>جوازي الصحي (رمز QR)</source>
+            <translation>جوازي الصحي (رمز QR)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HealthPassSheet</name>
+        <message>
+            <source>يرجى تسجيل الدخول لعرض جواز قيلورا الذكي</source>
+            <translation>يرجى تسجيل الدخول لعرض جواز قيلورا الذكي</translation>
+        </message>
+        <message>
+            <source>جواز %1 الذكي</source>
+            <translation>جواز %1 الذكي</translation>
+        </message>
+        <message>
+            <source>إغلاق</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>كود المريض: %1</source>
+            <translation>كود المريض: %1</translation>
+        </message>
+        <message>
+            <source>فصيلة الدم: %1</source>
+            <translation>فصيلة الدم: %1</translation>
+        </message>
+        <message>
+            <source>رمز QR لجواز المريض</source>
+            <translation>رمز QR لجواز المريض</translation>
+        </message>
+        <message>
+            <source>امسح الرمز لتأكيد الحضور السريع أو صرف الدواء فوراً بالصيدلية</source>
+            <translation>امسح الرمز لتأكيد الحضور السريع أو صرف الدواء فوراً بالصيدلية</translation>
+        </message>
+        <message>
+            <source>الحساسية المسجلة</source>
+            <translation>الحساسية المسجلة</translation>
+        </message>
+        <message>
+            <source>%1 أدوية</source>
+            <translation>%1 أدوية</translation>
+        </message>
+        <message>
+            <source>لا توجد</source>
+            <translation>لا توجد</translation>
+        </message>
+        <message>
+            <source>الأمراض المزمنة</source>
+            <translation>الأمراض المزمنة</translation>
+        </message>
+        <message>
+            <source>%1 حالات</source>
+            <translation>%1 حالات</translation>
+        </message>
+        <message>
+            <source>سليم</source>
+            <translation>سليم</translation>
+        </message>
+        <message>
+            <source>الوصفات النشطة</source>
+            <translation>الوصفات النشطة</translation>
+        </message>
+        <message>
+            <source>نسخ كود المريض</source>
+            <translation>نسخ كود المريض</translation>
+        </message>
+        <message>
+            <source>تم نسخ الرمز التعريفي</source>
+            <translation>تم نسخ الرمز التعريفي</translation>
+        </message>
+        <message>
+            <source>طوارئ (195)</source>
+            <translation>طوارئ (195)</translation>
+        </message>
+        <message>
+            <source>الاتصال بالطوارئ (195)</source>
+            <translation>الاتصال بالطوارئ (195)</translation>
         </message>
     </context>
     <context>
@@ -577,6 +831,10 @@
         <message>
             <source>حسابي: %1</source>
             <translation>حسابي: %1</translation>
+        </message>
+        <message>
+            <source>جواز قيلورا الذكي (QR Pass)</source>
+            <translation>جواز قيلورا الذكي (QR Pass)</translation>
         </message>
     </context>
     <context>
@@ -1496,6 +1754,13 @@
         </message>
     </context>
     <context>
+        <name>qelora::EmergencyRecord</name>
+        <message>
+            <source>غير معروفة</source>
+            <translation>غير معروفة</translation>
+        </message>
+    </context>
+    <context>
         <name>qelora::Greeting</name>
         <message>
             <source>ضيفنا العزيز</source>
@@ -1646,6 +1911,25 @@
         <message>
             <source>دواء</source>
             <translation>دواء</translation>
+        </message>
+    </context>
+    <context>
+        <name>qelora::MedicationSafety</name>
+        <message>
+            <source>تحذير حساسية دوائية خطيرة!</source>
+            <translation>تحذير حساسية دوائية خطيرة!</translation>
+        </message>
+        <message>
+            <source>لديك حساسية موثقة من عائلة (%1)، ودواء (%2) ينتمي إلى هذه العائلة ويشكل خطراً تحسسياً.</source>
+            <translation>لديك حساسية موثقة من عائلة (%1)، ودواء (%2) ينتمي إلى هذه العائلة ويشكل خطراً تحسسياً.</translation>
+        </message>
+        <message>
+            <source>تعارض دوائي حرج!</source>
+            <translation>تعارض دوائي حرج!</translation>
+        </message>
+        <message>
+            <source>تناول (%1) مع (%2) يضاعف خطر النزيف الحاد أو التأثيرات الجانبية الحرجة. استشر طبيبك فوراً.</source>
+            <translation>تناول (%1) مع (%2) يضاعف خطر النزيف الحاد أو التأثيرات الجانبية الحرجة. استشر طبيبك فوراً.</translation>
         </message>
     </context>
     <context>
