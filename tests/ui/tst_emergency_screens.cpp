@@ -223,6 +223,13 @@ private slots:
         const QString allergies = QStringLiteral("البنسلين، اللاتكس");
         s.type("allergiesField", allergies);
         s.type("criticalNotesField", QStringLiteral("  يحمل جهاز تنظيم ضربات القلب  "));
+        // The button below the fold scrolls into the window when the
+        // keyboard reaches it.
+        QTRY_VERIFY(s.find("closeEmergencyEditButton")->hasActiveFocus()); // the sheet is up
+        QQuickItem *save = s.find("saveEmergencyCardButton");
+        QVERIFY(save->mapToScene(QPointF(0, save->height())).y() > h->window()->height());
+        save->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(save->mapToScene(QPointF(0, save->height())).y() <= h->window()->height());
         s.press("saveEmergencyCardButton");
         QTRY_VERIFY_WITH_TIMEOUT(!s.shown("emergencyEditSheet"), 10000);
         QCOMPARE(h->snack(), QStringLiteral("تم حفظ بطاقة الطوارئ بنجاح"));

@@ -41,6 +41,24 @@ Item {
             // Escape closes the sheet (the default close policy) because
             // the focus moves into it.
             PopupFocus { popup: drawer }
+            function holds(item: Item): bool {
+                for (let at = item; at; at = at.parent) {
+                    if (at === content)
+                        return true
+                }
+                return false
+            }
+            // A control of the sheet reached from the keyboard scrolls into
+            // view (a long form's lower fields and its button).
+            Connections {
+                target: host.Window.window
+                enabled: drawer.opened
+                function onActiveFocusItemChanged() {
+                    const item = host.Window.activeFocusItem
+                    if (item && !Keyboard.byMouse(item) && drawer.holds(item))
+                        Keyboard.reveal(item)
+                }
+            }
             Loader {
                 id: content
                 anchors.fill: parent
