@@ -9,12 +9,21 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <future>
+#include <malloc.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(QeloraPlugin)
 
 int main(int argc, char *argv[])
 {
+    // 0. The memory allocator. By default glibc gives each thread that finds
+    // the arenas busy an arena of its own, up to eight per core, and Qt's
+    // threads (the QML type loader, the network, picture and key ring
+    // threads) each keep one, partly used. Two arenas shared by all keep
+    // what one thread frees usable by the others and lower the resident
+    // memory by about a megabyte; those threads allocate seldom, so they
+    // rarely wait for an arena. Set before any thread starts.
+    mallopt(M_ARENA_MAX, 2);
     // 1. The toolkit.
     QGuiApplication app(argc, argv);
     // 2. The error hook.

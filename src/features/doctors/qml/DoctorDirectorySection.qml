@@ -40,6 +40,9 @@ GridView {
     objectName: "doctorGrid"
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // Cards are made as they scroll into view, none ahead of it off screen:
+    // each card is a good many items, and most are never scrolled to.
+    cacheBuffer: 0
     cellWidth: grid.width / grid.columns
     cellHeight: grid.cardHeight + grid.gap
     model: grid.doctors

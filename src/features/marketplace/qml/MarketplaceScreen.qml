@@ -127,6 +127,9 @@ ScreenPage {
                 topMargin: 12
                 bottomMargin: 12
                 boundsBehavior: Flickable.StopAtBounds
+                // Cards are made as they scroll into view, none ahead of it off screen:
+                // each card is a good many items, and most are never scrolled to.
+                cacheBuffer: 0
                 cellWidth: grid.cardWidth + grid.gap
                 cellHeight: grid.cardHeight + grid.gap
                 model: page.listings
