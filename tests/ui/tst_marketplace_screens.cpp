@@ -234,11 +234,18 @@ private slots:
                                      && logged("GET", "commerce/api/listings/").constLast().at("query").value("q", "")
                                             == std::string("جهاز ضغط"),
                                  10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!s.all("listingCard").isEmpty() && !s.shown("listingsLoading"), 10000);
-        for (QQuickItem *card : s.all("listingCard")) {
-            const QString title = test::itemNamed(card, QStringLiteral("listingTitle"))->property("text").toString();
-            QVERIFY2(title.contains(QStringLiteral("ضغط")), qPrintable(title));
-        }
+        // The grid rebuilds its cards at its next polish, after the model has
+        // changed: wait for every card on screen to be a match.
+        const auto cardsMatch = [&] {
+            const QList<QQuickItem *> cards = s.all("listingCard");
+            if (cards.isEmpty() || s.shown("listingsLoading"))
+                return false;
+            for (QQuickItem *card : cards)
+                if (!test::itemNamed(card, QStringLiteral("listingTitle"))->property("text").toString().contains(QStringLiteral("ضغط")))
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(cardsMatch(), 10000);
         h->shots(QStringLiteral("catalogue-search"));
 
         // The clear button empties the field and the search.
@@ -416,8 +423,18 @@ private slots:
         const QList<Listing> inStock = rowsOf<Listing>(s.find("listingGrid"));
         QVERIFY(!inStock.isEmpty());
         QCOMPARE(soldOut(inStock), QStringList());
-        for (QQuickItem *card : s.all("listingCard"))
-            QVERIFY(!outOfStock.contains(card->property("record").value<Listing>().slug));
+        // The grid rebuilds its cards at its next polish, after the model has
+        // changed: wait for the cards on screen to be the new rows.
+        const auto cardsShowSoldOut = [&] {
+            const QList<QQuickItem *> cards = s.all("listingCard");
+            if (cards.isEmpty())
+                return true;
+            for (QQuickItem *card : cards)
+                if (outOfStock.contains(card->property("record").value<Listing>().slug))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!cardsShowSoldOut(), 10000);
         h->shots(QStringLiteral("catalogue-in-stock"));
 
         // Off again: the key is left out, and the sold-out listings return.
