@@ -13,7 +13,6 @@ using Query = RouteTable::Query;
 void addComingPages(RouteTable &table)
 {
     table.add(QStringLiteral("/catalogs"), {});
-    table.add(QStringLiteral("/vitals-tracker"), {});
     table.add(QStringLiteral("/family-vault"), {});
     table.add(QStringLiteral("/dependent-dossier/:dependentId"), {},
               [](const QStringList &segments, const Query &query, QVariantMap &params) {
