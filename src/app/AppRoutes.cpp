@@ -21,7 +21,6 @@ void addComingPages(RouteTable &table)
                   return true;
               });
     table.add(QStringLiteral("/vaccinations"), {});
-    table.add(QStringLiteral("/pill-reminder"), {});
     table.add(QStringLiteral("/payment/:appointmentId"), {},
               [](const QStringList &segments, const Query &query, QVariantMap &params) {
                   if (!RouteTable::integerSegment(1, "appointmentId")(segments, query, params))

@@ -2,7 +2,9 @@
 
 namespace qelora::areas::medications {
 
-// No screen of its own yet: the safety check serves other areas' screens.
-void registerRoutes(RouteTable &) {}
+void registerRoutes(RouteTable &table)
+{
+    table.add(QStringLiteral("/pill-reminder"), QStringLiteral("features/medications/qml/PillReminderScreen.qml"));
+}
 
 } // namespace qelora::areas::medications

@@ -52,6 +52,8 @@ QtObject {
     readonly property color emergencyRedLight: "#EF4444"
     // The green of the buttons that order a medicine for delivery.
     readonly property color orderGreen: "#00966B"
+    // A dose that was not taken (the reminder's log).
+    readonly property color materialRed: "#F44336"
     // The blue some controls keep whatever the branding's primary colour is
     // (the report sheet's paper clip, the vitals' and vaccinations' blue).
     readonly property color fixedBlue: "#0066FF"
