@@ -315,6 +315,24 @@ int main(int argc, char *argv[])
                       container->shared<qelora::HealthPassSource>()->showHealthPassSheet();
                   },
                   1800});
+    steps.append({QStringLiteral("pill-reminder-signed-in"),
+                  [router] {
+                      router->go(QStringLiteral("/home"));
+                      router->push(QStringLiteral("/pill-reminder"));
+                  },
+                  1800});
+    steps.append({QStringLiteral("pill-reminder-log-signed-in"),
+                  [router, window] {
+                      router->go(QStringLiteral("/home"));
+                      router->push(QStringLiteral("/pill-reminder"));
+                      // The log lies below the medications: scrolled to the end.
+                      QTimer::singleShot(1200, window, [window] {
+                          if (QQuickItem *body = itemNamed(window->contentItem(), QStringLiteral("pillReminderBody")))
+                              body->setProperty("contentY", body->property("contentHeight").toReal()
+                                                                - body->height());
+                      });
+                  },
+                  2000});
     steps.append({QStringLiteral("sign-out"),
                   [container] {
                       container->shared<qelora::PatientAppointments>()->appointments()->unwatch();
