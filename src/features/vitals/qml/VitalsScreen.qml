@@ -89,7 +89,9 @@ ScreenPage {
             Layout.fillHeight: true
             load: page.readings.load
             errorTitle: qsTr("حدث خطأ: ")
-            showFailureText: true
+            // The Arabic text of the failure (the server's own message when it
+            // sent one), never the network layer's English description.
+            showFailureText: false
             spinnerName: "vitalsLoading"
             errorName: "vitalsError"
             errorTextName: "vitalsErrorText"
