@@ -13,14 +13,6 @@ using Query = RouteTable::Query;
 void addComingPages(RouteTable &table)
 {
     table.add(QStringLiteral("/catalogs"), {});
-    table.add(QStringLiteral("/family-vault"), {});
-    table.add(QStringLiteral("/dependent-dossier/:dependentId"), {},
-              [](const QStringList &segments, const Query &query, QVariantMap &params) {
-                  params.insert(QStringLiteral("dependentId"), segments.at(1));
-                  params.insert(QStringLiteral("name"), query.value(QStringLiteral("name"), QStringLiteral("فرد العائلة")));
-                  return true;
-              });
-    table.add(QStringLiteral("/vaccinations"), {});
     table.add(QStringLiteral("/payment/:appointmentId"), {},
               [](const QStringList &segments, const Query &query, QVariantMap &params) {
                   if (!RouteTable::integerSegment(1, "appointmentId")(segments, query, params))

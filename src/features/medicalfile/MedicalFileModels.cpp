@@ -41,19 +41,27 @@ MedicalFileListModel::~MedicalFileListModel()
         m_source->load()->unwatch();
 }
 
-void MedicalFileListModel::follow(MedicalFileSource &source)
+void MedicalFileListModel::follow(MedicalFileProvider &source)
 {
-    if (m_source)
+    if (m_source || !source.load())
         return;
     m_source = &source;
-    connect(&source, &MedicalFileSource::fileChanged, this, &MedicalFileListModel::update);
+    connect(&source, &MedicalFileProvider::fileChanged, this, &MedicalFileListModel::update);
     source.load()->watch();
     update();
+    emit sourceChanged();
+}
+
+void MedicalFileListModel::setSource(MedicalFileProvider *source)
+{
+    if (source)
+        follow(*source);
 }
 
 void MedicalFileListModel::attach(StateContainer &state)
 {
-    follow(*state.shared<MedicalFileSource>());
+    if (!m_source)
+        follow(*state.shared<MedicalFileSource>());
 }
 
 void MedicalFileListModel::update()
@@ -69,7 +77,7 @@ LabResultsModel::LabResultsModel(QObject *parent)
     setRows(&m_rows);
 }
 
-LabResultsModel::LabResultsModel(MedicalFileSource &source, QObject *parent) : LabResultsModel(parent)
+LabResultsModel::LabResultsModel(MedicalFileProvider &source, QObject *parent) : LabResultsModel(parent)
 {
     follow(source);
 }
@@ -80,7 +88,7 @@ PrescriptionsModel::PrescriptionsModel(QObject *parent)
     setRows(&m_rows);
 }
 
-PrescriptionsModel::PrescriptionsModel(MedicalFileSource &source, QObject *parent) : PrescriptionsModel(parent)
+PrescriptionsModel::PrescriptionsModel(MedicalFileProvider &source, QObject *parent) : PrescriptionsModel(parent)
 {
     follow(source);
 }
@@ -91,7 +99,7 @@ RadiologyReportsModel::RadiologyReportsModel(QObject *parent)
     setRows(&m_rows);
 }
 
-RadiologyReportsModel::RadiologyReportsModel(MedicalFileSource &source, QObject *parent)
+RadiologyReportsModel::RadiologyReportsModel(MedicalFileProvider &source, QObject *parent)
     : RadiologyReportsModel(parent)
 {
     follow(source);

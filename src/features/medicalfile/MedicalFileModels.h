@@ -8,28 +8,37 @@
 
 namespace qelora {
 
-class MedicalFileSource;
+class MedicalFileProvider;
 
 // One tab of the medical file: one of its lists, in the server's order,
 // following the shared file as it is fetched again. The file is fetched
 // while the model exists. The screen's load view shows the file's own load
 // (MedicalFileSource.load), which is the one state of all three tabs; `load`
 // of these models stays null. Records carry no id: a row is known by its
-// content.
+// content. `source` chooses another file (a dependant's); without it the
+// model shows the patient's own.
 class MedicalFileListModel : public RecordListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a base of the medical file's tab models")
+    Q_PROPERTY(qelora::MedicalFileProvider *source READ source WRITE setSource NOTIFY sourceChanged)
 
 public:
     ~MedicalFileListModel() override;
+
+    MedicalFileProvider *source() const { return m_source; }
+    // Follows `source` from now on; a model follows one file only.
+    void setSource(MedicalFileProvider *source);
+
+signals:
+    void sourceChanged();
 
 protected:
     MedicalFileListModel(const QMetaObject &recordType, QObject *parent);
 
     // Follows `source` from now on (called once).
-    void follow(MedicalFileSource &source);
+    void follow(MedicalFileProvider &source);
     void attach(StateContainer &state) override;
     // Takes this tab's list out of the file.
     virtual void takeRecords(const MedicalFile &file) = 0;
@@ -37,7 +46,7 @@ protected:
 private:
     void update();
 
-    QPointer<MedicalFileSource> m_source;
+    QPointer<MedicalFileProvider> m_source;
 };
 
 // The lab tab. Roles: serviceName, resultValue, hasReportFile, reportFileUrl,
@@ -49,7 +58,7 @@ class LabResultsModel : public MedicalFileListModel
 
 public:
     explicit LabResultsModel(QObject *parent = nullptr);
-    explicit LabResultsModel(MedicalFileSource &source, QObject *parent = nullptr);
+    explicit LabResultsModel(MedicalFileProvider &source, QObject *parent = nullptr);
     const QList<LabResult> &records() const { return m_rows.records(); }
 
 protected:
@@ -68,7 +77,7 @@ class PrescriptionsModel : public MedicalFileListModel
 
 public:
     explicit PrescriptionsModel(QObject *parent = nullptr);
-    explicit PrescriptionsModel(MedicalFileSource &source, QObject *parent = nullptr);
+    explicit PrescriptionsModel(MedicalFileProvider &source, QObject *parent = nullptr);
     const QList<PrescriptionItem> &records() const { return m_rows.records(); }
 
 protected:
@@ -88,7 +97,7 @@ class RadiologyReportsModel : public MedicalFileListModel
 
 public:
     explicit RadiologyReportsModel(QObject *parent = nullptr);
-    explicit RadiologyReportsModel(MedicalFileSource &source, QObject *parent = nullptr);
+    explicit RadiologyReportsModel(MedicalFileProvider &source, QObject *parent = nullptr);
     const QList<RadiologyReport> &records() const { return m_rows.records(); }
 
 protected:

@@ -57,6 +57,9 @@ QtObject {
     // The blue some controls keep whatever the branding's primary colour is
     // (the report sheet's paper clip, the vitals' and vaccinations' blue).
     readonly property color fixedBlue: "#0066FF"
+    // The family members' gender marks: pink for a girl or woman, blue otherwise.
+    readonly property color female: "#E91E63"
+    readonly property color male: "#2196F3"
     readonly property color amber: "#FFC107"
     readonly property color darkAmber: "#FFB300"
     readonly property color amberText: "#8D6E00"

@@ -5,16 +5,65 @@ import Qelora
 
 // One lab result: the test's name and the reading's chip (its tier in
 // words, an icon and the tier's colours), the recorded result, the reading's
-// explanation and advice, and the report's PDF when there is one.
+// explanation and advice, and the report's PDF when there is one. Plain (a
+// dependant's file): a flask, the name, the result, and the PDF button, with
+// no reading.
 AppCard {
     id: card
     objectName: "labResultCard"
     property labResult record
+    property bool plain: false
+
+    // A hidden layout takes no height: the card measures its children.
+    RowLayout {
+        visible: card.plain
+        width: parent.width
+        height: card.plain ? implicitHeight : 0
+        spacing: 12
+        Icon {
+            Layout.alignment: Qt.AlignTop
+            name: "science"
+            size: 28
+            color: Theme.purple
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Label {
+                objectName: "plainLabName"
+                Layout.fillWidth: true
+                text: card.record.serviceName
+                color: Theme.darkText
+                font.pixelSize: Theme.fontBodyLarge
+                font.bold: true
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
+            }
+            Label {
+                objectName: "plainLabResult"
+                Layout.fillWidth: true
+                text: qsTr("النتيجة: %1").arg(card.record.resultValue)
+                color: Theme.secondaryText
+                font.pixelSize: Theme.fontSmall
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+        ReportIconButton {
+            objectName: "plainLabReportButton"
+            visible: card.record.hasReportFile
+            iconName: "picture_as_pdf"
+            name: qsTr("عرض تقرير %1 PDF").arg(card.record.serviceName)
+            onClicked: MedicalFileSource.openReportFile(card.record.reportFileUrl)
+        }
+    }
     readonly property labInterpretation reading: card.record.interpretation
     readonly property color chipText: card.reading.chipColour(Theme.accent)
 
     ColumnLayout {
+        visible: !card.plain
         width: parent.width
+        height: card.plain ? 0 : implicitHeight
         spacing: 10
 
         RowLayout {

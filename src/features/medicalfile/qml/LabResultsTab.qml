@@ -6,14 +6,19 @@ import Qelora
 // The lab results, in the server's order, each with its reading.
 Item {
     id: tab
+    // The file shown (null: the patient's own) and its cards' kind.
+    property MedicalFileProvider source: null
+    property bool plain: false
     objectName: "labResultsTab"
-    readonly property LabResultsModel results: LabResultsModel {}
+    readonly property LabResultsModel results: LabResultsModel {
+        source: tab.source
+    }
 
     FileTabEmpty {
         objectName: "labResultsEmpty"
         anchors.centerIn: parent
         visible: list.count === 0
-        text: qsTr("لا توجد نتائج فحوصات مخبرية مسجلة.")
+        text: tab.plain ? qsTr("لا توجد نتائج فحوصات مخبرية.") : qsTr("لا توجد نتائج فحوصات مخبرية مسجلة.")
     }
 
     ListView {
@@ -38,6 +43,7 @@ Item {
                 width: Math.min(row.width - 32, 860)
                 anchors.horizontalCenter: parent.horizontalCenter
                 record: row.record
+                plain: tab.plain
             }
         }
     }

@@ -4,14 +4,56 @@ import QtQuick.Layouts
 import Qelora
 
 // One prescribed medication: its name and dose, how often and how long,
-// and the button that opens the marketplace searched for it.
+// and the button that opens the marketplace searched for it. Plain (a
+// dependant's file): a medication icon, the name and one line with the dose,
+// how often and how long.
 AppCard {
     id: card
     objectName: "prescriptionCard"
     property prescriptionItem record
+    property bool plain: false
+
+    // A hidden layout takes no height: the card measures its children.
+    RowLayout {
+        visible: card.plain
+        width: parent.width
+        height: card.plain ? implicitHeight : 0
+        spacing: 12
+        Icon {
+            Layout.alignment: Qt.AlignTop
+            name: "medication"
+            size: 28
+            color: Theme.success
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Label {
+                objectName: "plainMedicationName"
+                Layout.fillWidth: true
+                text: card.record.medicationName
+                color: Theme.darkText
+                font.pixelSize: Theme.fontBodyLarge
+                font.bold: true
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
+            }
+            Label {
+                objectName: "plainMedicationLine"
+                Layout.fillWidth: true
+                text: qsTr("%1 • %2 • لمدة %3").arg(card.record.dose).arg(card.record.frequency).arg(card.record.duration)
+                color: Theme.secondaryText
+                font.pixelSize: Theme.fontSmall
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+    }
 
     ColumnLayout {
+        visible: !card.plain
         width: parent.width
+        height: card.plain ? 0 : implicitHeight
         spacing: 10
 
         RowLayout {

@@ -6,8 +6,13 @@ import Qelora
 // The prescribed medications, in the server's order, each with its order button.
 Item {
     id: tab
+    // The file shown (null: the patient's own) and its cards' kind.
+    property MedicalFileProvider source: null
+    property bool plain: false
     objectName: "prescriptionsTabPage"
-    readonly property PrescriptionsModel prescriptions: PrescriptionsModel {}
+    readonly property PrescriptionsModel prescriptions: PrescriptionsModel {
+        source: tab.source
+    }
 
     FileTabEmpty {
         objectName: "prescriptionsEmpty"
@@ -38,6 +43,7 @@ Item {
                 width: Math.min(row.width - 32, 860)
                 anchors.horizontalCenter: parent.horizontalCenter
                 record: row.record
+                plain: tab.plain
             }
         }
     }

@@ -4,20 +4,23 @@ import QtQuick.Layouts
 import Qelora
 
 // One radiology report: the examination, the radiologist's notes (or the
-// imaging kind without them), and the report's PDF when there is one.
+// imaging kind without them), and the report's PDF when there is one. Plain
+// (a dependant's file): a scanner, the name, the imaging kind, and a blue
+// document button for the report.
 AppCard {
     id: card
     objectName: "radiologyCard"
     property radiologyReport record
+    property bool plain: false
 
     RowLayout {
         width: parent.width
         spacing: 10
         Icon {
             Layout.alignment: Qt.AlignTop
-            name: "medical_services"
+            name: card.plain ? "document_scanner" : "medical_services"
             size: 28
-            color: Theme.primary
+            color: card.plain ? Theme.darkAmber : Theme.primary
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -35,7 +38,7 @@ AppCard {
             Label {
                 objectName: "radiologySubtitle"
                 Layout.fillWidth: true
-                text: card.record.subtitle
+                text: card.plain ? card.record.modality : card.record.subtitle
                 color: Theme.secondaryText
                 font.pixelSize: Theme.fontSmall
                 wrapMode: Text.WordWrap
@@ -55,7 +58,7 @@ AppCard {
             ToolTip.text: qsTr("عرض التقرير PDF")
             ToolTip.visible: pdfButton.hovered
             ToolTip.delay: 400
-            contentItem: Icon { name: "picture_as_pdf"; size: 24; color: Theme.alert }
+            contentItem: Icon { name: card.plain ? "description" : "picture_as_pdf"; size: 24; color: card.plain ? Theme.fixedBlue : Theme.alert }
             onClicked: MedicalFileSource.openReportFile(card.record.reportFileUrl)
             FocusRing {
                 shown: pdfButton.visualFocus

@@ -6,8 +6,13 @@ import Qelora
 // The radiology reports, in the server's order.
 Item {
     id: tab
+    // The file shown (null: the patient's own) and its cards' kind.
+    property MedicalFileProvider source: null
+    property bool plain: false
     objectName: "radiologyTabPage"
-    readonly property RadiologyReportsModel reports: RadiologyReportsModel {}
+    readonly property RadiologyReportsModel reports: RadiologyReportsModel {
+        source: tab.source
+    }
 
     FileTabEmpty {
         objectName: "radiologyEmpty"
@@ -38,6 +43,7 @@ Item {
                 width: Math.min(row.width - 32, 860)
                 anchors.horizontalCenter: parent.horizontalCenter
                 record: row.record
+                plain: tab.plain
             }
         }
     }
