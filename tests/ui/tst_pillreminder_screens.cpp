@@ -5,13 +5,9 @@
 // bar, the server's label in red), a refused dose that shows nothing, a
 // failed log with a retry, the refill and the pharmacy, a patient without
 // prescriptions whose log still shows, and nothing asked while signed out.
-#include "QuickHarness.h"
-#include "SandboxProcess.h"
+#include "SandboxScreens.h"
 #include "ScreenProbe.h"
 
-#include "core/api/ApiClient.h"
-#include "core/session/AuthService.h"
-#include "core/session/SessionStore.h"
 #include "features/marketplace/ListingFilter.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -28,17 +24,6 @@ const QString demoPhone = QStringLiteral("774234456");
 const QString secondPhone = QStringLiteral("771000002");
 const std::string logPath = "api/patient/adherence/";
 
-// What the area's screens warned about (QML, bindings, layouts).
-QStringList warnings;
-QtMessageHandler previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("features/medications/")))
-        warnings.append(message);
-    previousHandler(type, context, message);
-}
-
 QString textOf(const Json &record, const char *key)
 {
     return QString::fromStdString(record.at(key).get<std::string>());
@@ -52,61 +37,21 @@ class TestPillReminderScreens : public QObject
 
     test::SandboxProcess m_sandbox;
 
-    // The window over the sandbox at `location`, signed in as `phone` (whose
-    // password is the phone), or signed out when it is empty.
+    std::unique_ptr<test::AreaWarnings> m_warnings;
+
     std::unique_ptr<test::QuickHarness> open(const QString &location, const QString &phone = demoPhone)
     {
-        QMap<QString, QString> stored;
-        if (!phone.isEmpty()) {
-            const auto session = m_sandbox.signIn(phone, phone);
-            if (!session.is_object())
-                return nullptr;
-            stored = {{SessionStore::accessTokenKey, QString::fromStdString(session.at("access").get<std::string>())},
-                      {SessionStore::refreshTokenKey, QString::fromStdString(session.at("refresh").get<std::string>())}};
-        }
-        auto h = std::make_unique<test::QuickHarness>(m_sandbox.baseUrl(), stored, m_sandbox.signingKey().toUtf8(),
-                                                      test::SandboxProcess::tlsConfiguration());
-        if (!h->load())
-            return nullptr;
-        h->resize(420, 800);
-        if (!phone.isEmpty() && !QTest::qWaitFor([&] { return h->state().auth()->isAuthenticated(); }, 10000))
-            return nullptr;
-        h->router()->go(QStringLiteral("/home"));
-        h->router()->push(location);
-        QTest::qWait(200);
-        return h;
+        return test::openOverSandbox(m_sandbox, location, phone);
     }
 
-    // A GET or POST of a patient through a client of its own; the reply's
-    // "data" (null when it failed).
     Json server(const QString &phone, const std::string &path, const Json &body = nullptr)
     {
-        StateContainer state(m_sandbox.containerOptions());
-        std::optional<bool> signedIn;
-        state.auth()->login(phone, phone, [&](bool ok) { signedIn = ok; });
-        if (!QTest::qWaitFor([&] { return signedIn.has_value(); }, 10000) || !*signedIn)
-            return nullptr;
-        Json data;
-        bool done = false;
-        const QString route = QString::fromStdString(path);
-        ApiCall *call = body.is_object() ? state.api().post(route, body) : state.api().get(route);
-        call->onFinished(&state, [&](const ApiCall &call) {
-            if (call.succeeded() && call.response().isSuccessEnvelope())
-                data = call.response().data();
-            done = true;
-        });
-        if (!QTest::qWaitFor([&] { return done; }, 10000))
-            return nullptr;
-        return data;
+        return test::patientRequest(m_sandbox, phone, body.is_object() ? "POST" : "GET", QString::fromStdString(path), body);
     }
 
     QList<Json> logged(const std::string &method, const std::string &path)
     {
-        QList<Json> entries;
-        for (const auto &entry : m_sandbox.requests())
-            if (entry.at("method") == method && entry.at("path") == path)
-                entries.append(entry);
-        return entries;
+        return test::loggedRequests(m_sandbox, method, path);
     }
 
     // The log's cards as (medication, day, label), in screen order.
@@ -159,16 +104,21 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_sandbox.start());
-        previousHandler = qInstallMessageHandler(recordWarnings);
+        m_warnings = std::make_unique<test::AreaWarnings>(QStringList{QStringLiteral("features/medications/")});
     }
-    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+    void cleanupTestCase() { m_warnings.reset(); }
     void init()
     {
         QVERIFY(m_sandbox.clearFault());
         QVERIFY(m_sandbox.clearRequests());
-        warnings.clear();
+        m_warnings->take();
     }
-    void cleanup() { QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n'))); }
+    // No screen of the area warned during the test.
+    void cleanup()
+    {
+        const QStringList warnings = m_warnings->take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
 
     void signedOutAsksNothing()
     {
