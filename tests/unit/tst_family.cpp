@@ -300,7 +300,12 @@ private slots:
     {
         QFETCH(QByteArray, object);
         QFETCH(QString, line);
-        QCOMPARE(entry(Json::parse(object.toStdString())).dateLine(), line);
+        const VaccinationEntry e = entry(Json::parse(object.toStdString()));
+        QCOMPARE(e.dateLine(), line);
+        // Shown with the date isolated left to right, the words the same.
+        QString shown = e.shownDateLine();
+        QCOMPARE(shown.remove(QChar(0x2066)).remove(QChar(0x2069)), line);
+        QCOMPARE(e.shownDateLine().contains(QChar(0x2066)), !line.isEmpty());
     }
 };
 

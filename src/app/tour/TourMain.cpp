@@ -23,6 +23,7 @@
 #include "core/state/StateContainer.h"
 #include "features/appointments/PatientAppointments.h"
 #include "features/emergency/HealthPassSource.h"
+#include "features/family/FamilyMember.h"
 
 
 #include <QDir>
@@ -333,6 +334,39 @@ int main(int argc, char *argv[])
                       });
                   },
                   2000});
+    // The family vault as the demo patient, its add sheet, the son's file,
+    // and the vaccination schedule.
+    steps.append({QStringLiteral("family-vault-signed-in"),
+                  [router] {
+                      router->go(QStringLiteral("/home"));
+                      router->push(QStringLiteral("/family-vault"));
+                  },
+                  1800});
+    steps.append({QStringLiteral("family-add-signed-in"),
+                  [router, window] {
+                      router->go(QStringLiteral("/home"));
+                      router->push(QStringLiteral("/family-vault"));
+                      QTimer::singleShot(900, window, [window] {
+                          if (QQuickItem *page = itemNamed(window->contentItem(), QStringLiteral("familyVaultScreen")))
+                              QMetaObject::invokeMethod(page, "openAdd");
+                      });
+                  },
+                  2000});
+    steps.append({QStringLiteral("dependent-dossier-signed-in"),
+                  [router] {
+                      router->go(QStringLiteral("/home"));
+                      router->push(QStringLiteral("/family-vault"));
+                      // The seeded son (the second member of a fresh sandbox).
+                      router->push(qelora::dependantFileLocation(QStringLiteral("DEP-0002"),
+                                                                 QStringLiteral("يوسف محمد أحمد العبسي")));
+                  },
+                  1800});
+    steps.append({QStringLiteral("vaccinations-signed-in"),
+                  [router] {
+                      router->go(QStringLiteral("/home"));
+                      router->push(QStringLiteral("/vaccinations"));
+                  },
+                  1800});
     steps.append({QStringLiteral("sign-out"),
                   [container] {
                       container->shared<qelora::PatientAppointments>()->appointments()->unwatch();

@@ -27,14 +27,29 @@ QString VaccinationEntry::subtitle() const
     return QStringLiteral("%1 • %2").arg(doseLabel, vaccineName);
 }
 
+namespace {
+
+QString dateLineWith(const VaccinationEntry &entry, const QString &date)
+{
+    if (entry.statusKind() != u"administered" || !entry.administeredDate)
+        return {};
+    QString line = tr(QT_TRANSLATE_NOOP("qelora::VaccinationEntry", "تاريخ الإعطاء: %1 ")).arg(date);
+    if (entry.facilityName)
+        line += QStringLiteral("• %1").arg(*entry.facilityName);
+    return line;
+}
+
+} // namespace
+
 QString VaccinationEntry::dateLine() const
 {
-    if (statusKind() != u"administered" || !administeredDate)
-        return {};
-    QString line = tr(QT_TRANSLATE_NOOP("qelora::VaccinationEntry", "تاريخ الإعطاء: %1 ")).arg(*administeredDate);
-    if (facilityName)
-        line += QStringLiteral("• %1").arg(*facilityName);
-    return line;
+    return dateLineWith(*this, administeredDate.value_or(QString()));
+}
+
+QString VaccinationEntry::shownDateLine() const
+{
+    // A left-to-right isolate: "2025-11-11" would otherwise read "11-11-2025".
+    return dateLineWith(*this, QChar(0x2066) + administeredDate.value_or(QString()) + QChar(0x2069));
 }
 
 QString VaccinationEntry::heading() const

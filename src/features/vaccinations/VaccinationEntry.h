@@ -29,6 +29,8 @@ struct VaccinationEntry
     // The green line of a given dose: "تاريخ الإعطاء: {date} " and
     // "• {facility}"; empty unless administered with a date.
     Q_PROPERTY(QString dateLine READ dateLine)
+    // The same with the date kept left to right inside the Arabic line.
+    Q_PROPERTY(QString shownDateLine READ shownDateLine)
     // milestoneHeading(ageMonths).
     Q_PROPERTY(QString heading READ heading)
     QML_VALUE_TYPE(vaccinationEntry)
@@ -46,6 +48,7 @@ public:
     QString statusKind() const;
     QString subtitle() const;
     QString dateLine() const;
+    QString shownDateLine() const;
     QString heading() const;
 
     bool operator==(const VaccinationEntry &) const = default;

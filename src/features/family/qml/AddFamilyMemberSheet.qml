@@ -29,6 +29,9 @@ Item {
         id: box
         property string label
         Layout.fillWidth: true
+        // The field's own height, without the style's space above and below.
+        topInset: 0
+        bottomInset: 0
         font.pixelSize: Theme.fontSmall
         focusPolicy: Qt.StrongFocus
         Accessible.name: qsTr("%1: %2").arg(box.label).arg(box.displayText)
@@ -157,7 +160,7 @@ Item {
                     objectName: "memberAgeField"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignBottom
+                    Layout.alignment: Qt.AlignTop
                     label: qsTr("العمر (بالسنوات)")
                     iconName: "cake"
                     inputMethodHints: Qt.ImhDigitsOnly
@@ -167,7 +170,7 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignBottom
+                    Layout.alignment: Qt.AlignTop
                     spacing: 4
                     ChoiceLabel { text: qsTr("الجنس") }
                     Choice {

@@ -60,7 +60,7 @@ AppCard {
                 objectName: "vaccineDateLine"
                 Layout.fillWidth: true
                 visible: card.entry.dateLine.length > 0
-                text: card.entry.dateLine
+                text: card.entry.shownDateLine
                 color: Theme.orderGreen
                 font.pixelSize: Theme.fontCaption
                 font.bold: true
