@@ -7,14 +7,11 @@
 // patient code, and the warning on the home tab. Nothing is asked while
 // signed out. With QELORA_SHOTS set to a file prefix, views are saved as PNG.
 #include "QrDecode.h"
-#include "QuickHarness.h"
-#include "SandboxProcess.h"
+#include "SandboxScreens.h"
 #include "ScreenProbe.h"
 
-#include "core/api/ApiClient.h"
 #include "core/platform/DesktopServices.h"
 #include "core/session/AuthService.h"
-#include "core/session/SessionStore.h"
 
 #include <QQuickItemGrabResult>
 #include <QRegularExpression>
@@ -31,19 +28,6 @@ namespace {
 const QString demoPhone = QStringLiteral("774234456");
 const QString secondPhone = QStringLiteral("771000002");
 const std::string cardPath = "api/patient/emergency-id/";
-
-// What the area's screens warned about (QML, bindings, layouts).
-QStringList warnings;
-QtMessageHandler previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg
-        && (message.contains(QLatin1String("features/emergency/"))
-            || message.contains(QLatin1String("features/medications/"))))
-        warnings.append(message);
-    previousHandler(type, context, message);
-}
 
 // The entries of a free-text list as the server's text holds them, cut at
 // the separators a patient writes (",", "،" and "-").
@@ -71,88 +55,58 @@ class TestEmergencyScreens : public QObject
     QList<QUrl> m_opened;
     QStringList m_copied;
 
-    // The window over the sandbox at `location`, signed in as `phone` (whose
-    // password is the phone) or signed out when it is empty; what it opens
-    // and copies is kept in m_opened and m_copied.
+    std::unique_ptr<test::AreaWarnings> m_warnings;
+
+    // The window over the sandbox at `location`, signed in as `phone` (or
+    // signed out when it is empty); what it opens and copies is kept in
+    // m_opened and m_copied.
     std::unique_ptr<test::QuickHarness> open(const QString &location, const QString &phone = demoPhone)
     {
-        QMap<QString, QString> stored;
-        if (!phone.isEmpty()) {
-            const auto session = m_sandbox.signIn(phone, phone);
-            if (!session.is_object())
-                return nullptr;
-            stored = {{SessionStore::accessTokenKey, QString::fromStdString(session.at("access").get<std::string>())},
-                      {SessionStore::refreshTokenKey, QString::fromStdString(session.at("refresh").get<std::string>())}};
-        }
-        auto h = std::make_unique<test::QuickHarness>(m_sandbox.baseUrl(), stored, m_sandbox.signingKey().toUtf8(),
-                                                      test::SandboxProcess::tlsConfiguration());
-        DesktopServices *desktop = h->state().shared<DesktopServices>();
-        desktop->setOpener([this](const QUrl &url) {
-            m_opened.append(url);
-            return true;
+        return test::openOverSandbox(m_sandbox, location, phone, [this](test::QuickHarness &h) {
+            DesktopServices *desktop = h.state().shared<DesktopServices>();
+            desktop->setOpener([this](const QUrl &url) {
+                m_opened.append(url);
+                return true;
+            });
+            desktop->setCopier([this](const QString &text) { m_copied.append(text); });
         });
-        desktop->setCopier([this](const QString &text) { m_copied.append(text); });
-        if (!h->load())
-            return nullptr;
-        h->resize(420, 800);
-        if (!phone.isEmpty() && !QTest::qWaitFor([&] { return h->state().auth()->isAuthenticated(); }, 10000))
-            return nullptr;
-        h->router()->go(QStringLiteral("/home"));
-        if (location != QLatin1String("/home"))
-            h->router()->push(location);
-        QTest::qWait(200);
-        return h;
     }
 
     // The card of a patient as the server gives it (null when there is
     // none), after a change to it when `change` is an object.
     Json serverCard(const QString &phone, const Json &change = nullptr)
     {
-        StateContainer state(m_sandbox.containerOptions());
-        std::optional<bool> signedIn;
-        state.auth()->login(phone, phone, [&](bool ok) { signedIn = ok; });
-        if (!QTest::qWaitFor([&] { return signedIn.has_value(); }, 10000) || !*signedIn)
-            return nullptr;
-        Json card;
-        bool done = false;
-        ApiCall *call = change.is_object() ? state.api().patch(QString::fromStdString(cardPath), change)
-                                           : state.api().get(QString::fromStdString(cardPath));
-        call->onFinished(&state, [&](const ApiCall &call) {
-            if (call.succeeded() && call.response().isSuccessEnvelope())
-                card = call.response().data();
-            done = true;
-        });
-        if (!QTest::qWaitFor([&] { return done; }, 10000))
-            return nullptr;
-        return card;
+        return test::patientRequest(m_sandbox, phone, change.is_object() ? "PATCH" : "GET",
+                                    QString::fromStdString(cardPath), change);
     }
 
     int logged(const std::string &method, const std::string &path)
     {
-        int count = 0;
-        for (const auto &entry : m_sandbox.requests())
-            if (entry.at("method") == method && entry.at("path") == path)
-                ++count;
-        return count;
+        return int(test::loggedRequests(m_sandbox, method, path).size());
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_sandbox.start());
-        previousHandler = qInstallMessageHandler(recordWarnings);
+        m_warnings = std::make_unique<test::AreaWarnings>(
+            QStringList{QStringLiteral("features/emergency/"), QStringLiteral("features/medications/")});
     }
-    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+    void cleanupTestCase() { m_warnings.reset(); }
     void init()
     {
         QVERIFY(m_sandbox.clearFault());
         QVERIFY(m_sandbox.clearRequests());
-        warnings.clear();
+        m_warnings->take();
         m_opened.clear();
         m_copied.clear();
     }
     // No screen of the area warned during the test.
-    void cleanup() { QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n'))); }
+    void cleanup()
+    {
+        const QStringList warnings = m_warnings->take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
 
     // Signed out: the sign-in text, no edit button, no pass, nothing asked.
     void signedOutAsksNothing()
