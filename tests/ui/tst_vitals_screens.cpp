@@ -96,8 +96,9 @@ class TestVitalsScreens : public QObject
             return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
         });
         QStringList lines;
+        // Without the marks that keep the measurement left to right.
         for (QQuickItem *card : cards)
-            lines << card->property("text").toString();
+            lines << card->property("text").toString().remove(QChar(0x2066)).remove(QChar(0x2069));
         return lines;
     }
 
@@ -160,6 +161,14 @@ private slots:
             for (const QString &line : valueLines(s))
                 QVERIFY2(line.startsWith(prefix), qPrintable(line));
             QVERIFY(s.find(chip)->property("selected").toBool());
+            // The trend shows above the readings, scrolled into view.
+            QQuickItem *chart = s.find("vitalTrendChart");
+            QTRY_VERIFY(chart->isVisible() && chart->property("enough").toBool());
+            QQuickItem *list = s.find("vitalReadingsList");
+            QTRY_VERIFY(chart->mapToScene(QPointF()).y() >= list->mapToScene(QPointF()).y());
+            QVERIFY(chart->mapToScene(QPointF(0, chart->height())).y()
+                    <= s.all("readingValue").constFirst()->mapToScene(QPointF()).y());
+            h->shots(QString::fromLatin1(chip));
         }
         // Each type asked once, with its own query; blood pressure was kept.
         QVERIFY(h->roundTrip());

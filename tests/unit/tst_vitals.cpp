@@ -120,6 +120,8 @@ private slots:
     void decimalText();
     void valueLine_data();
     void valueLine();
+    void displayLine_data();
+    void displayLine();
     void recordedDate();
     void body_data();
     void body();
@@ -310,6 +312,32 @@ void TestVitals::valueLine()
     const VitalReading r = readOne(text);
     QCOMPARE(vitalValueLine(r), line);
     QCOMPARE(r.valueLine(), line);
+}
+
+void TestVitals::displayLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("line");
+    const QChar lri(0x2066), pdi(0x2069);
+    QTest::newRow("temperature") << QByteArray(R"({"vital_type": "temperature", "temperature_celsius": 36.75})")
+                                 << QStringLiteral("الحرارة: ") + lri + QStringLiteral("36.75°C") + pdi;
+    QTest::newRow("weight with bmi")
+        << QByteArray(R"({"vital_type": "weight_bmi", "weight_kg": 88.9, "computed_bmi": 29})")
+        << QStringLiteral("الوزن: ") + lri + QStringLiteral("88.9 kg • BMI: 29.0") + pdi;
+    QTest::newRow("pressure missing a value")
+        << QByteArray(R"({"vital_type": "blood_pressure", "systolic_bp": 120})")
+        << QStringLiteral("الضغط: ") + lri + QStringLiteral("120/— mmHg") + pdi;
+    QTest::newRow("other type with a colon in its label")
+        << QByteArray(R"({"vital_type": "pulse", "vital_type_display": "النبض: دقات"})") << QStringLiteral("النبض: دقات");
+}
+
+void TestVitals::displayLine()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, line);
+    const VitalReading r = readOne(text);
+    QCOMPARE(r.displayLine(), line);
+    QCOMPARE(QString(line).remove(QChar(0x2066)).remove(QChar(0x2069)), r.valueLine());
 }
 
 void TestVitals::recordedDate()

@@ -64,6 +64,11 @@ QString VitalReading::valueLine() const
     return vitalValueLine(*this);
 }
 
+QString VitalReading::displayLine() const
+{
+    return vitalDisplayLine(*this);
+}
+
 QString VitalReading::recordedDate() const
 {
     const qsizetype t = recordedAt.indexOf(u'T');
@@ -120,6 +125,15 @@ QString vitalValueLine(const VitalReading &r)
     if (r.vitalType == u"temperature")
         return tr(QT_TRANSLATE_NOOP("qelora::VitalReading", "الحرارة: %1°C")).arg(decimalText(r.temperatureC));
     return r.typeLabel;
+}
+
+QString vitalDisplayLine(const VitalReading &reading)
+{
+    const QString line = vitalValueLine(reading);
+    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+    if (colon < 0 || reading.vitalType.isEmpty() || line == reading.typeLabel)
+        return line;
+    return line.left(colon + 2) + QChar(0x2066) + line.mid(colon + 2) + QChar(0x2069);
 }
 
 VitalReading readVitalReading(const json::ObjectReader &reader)

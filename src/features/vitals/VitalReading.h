@@ -25,6 +25,8 @@ struct VitalReading
     Q_PROPERTY(QString recordedAt MEMBER recordedAt)
     // vitalValueLine(*this).
     Q_PROPERTY(QString valueLine READ valueLine)
+    // vitalDisplayLine(*this): the line as the card shows it.
+    Q_PROPERTY(QString displayLine READ displayLine)
     // The date part of recordedAt: the text before its first "T".
     Q_PROPERTY(QString recordedDate READ recordedDate)
     QML_VALUE_TYPE(vitalReading)
@@ -45,6 +47,7 @@ public:
     QString recordedAt;
 
     QString valueLine() const;
+    QString displayLine() const;
     QString recordedDate() const;
 
     bool operator==(const VitalReading &) const = default;
@@ -86,6 +89,11 @@ QString vitalDecimalText(double value);
 // which part is missing instead of a line that reads as whole. The BMI is the
 // one exception, left out with its label as an optional addition.
 QString vitalValueLine(const VitalReading &reading);
+// The value line for an Arabic (right-to-left) text: the measurement after
+// the label's ": " is isolated as left-to-right text (U+2066 ... U+2069), so
+// that "36.75°C" does not show as "C°36.75" and "88.9 kg • BMI: 29.0" keeps
+// its order. A line without ": " is the value line itself.
+QString vitalDisplayLine(const VitalReading &reading);
 
 // The reading in one element of the list the server sends. Numbers are read
 // from the value's text form: a whole-number field written with a fraction

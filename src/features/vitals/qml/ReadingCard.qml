@@ -43,7 +43,7 @@ AppCard {
             Label {
                 objectName: "readingValue"
                 Layout.fillWidth: true
-                text: card.record.valueLine
+                text: card.record.displayLine
                 color: card.critical ? Theme.alert : Theme.darkText
                 font.pixelSize: Theme.fontBodyLarge
                 font.bold: true

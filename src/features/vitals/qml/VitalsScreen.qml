@@ -51,8 +51,9 @@ ScreenPage {
         spacing: 0
 
         VitalsPromotion {
+            // As wide as the cards under it.
             Layout.fillWidth: true
-            Layout.maximumWidth: Theme.maxContentWidth
+            Layout.maximumWidth: 860
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: 16
             Layout.bottomMargin: 8
@@ -63,6 +64,8 @@ ScreenPage {
             id: chips
             objectName: "vitalTypeChips"
             Layout.fillWidth: true
+            Layout.maximumWidth: 860 + 32
+            Layout.alignment: Qt.AlignHCenter
             Layout.preferredHeight: Theme.scaled(44) + 16
             orientation: ListView.Horizontal
             spacing: 8
@@ -142,6 +145,9 @@ ScreenPage {
                 header: Item {
                     width: list.width
                     height: trend.enough ? trendCard.height + 10 : 0
+                    // The trend comes and goes with the type's readings: the
+                    // list then starts again at its top, so it is seen.
+                    onHeightChanged: list.positionViewAtBeginning()
                     AppCard {
                         id: trendCard
                         visible: trend.enough
