@@ -10,7 +10,8 @@
 //   where   answers "at LOCATION" (the router's page on top) and waits again
 //   again   shows the same screen afresh (after the checker pressed something)
 //   quit    exits
-// --base points the run at another server (a sandbox on a free port);
+// --base (either mode) points the run at another server (a sandbox on a
+// free port);
 // --only NAME visits only the screen NAME (or NAME-WxH; several separated by
 // commas, in either mode); the steps that sign in and out still run.
 // --text-scale F (either mode) shows every screen with its text F times the
@@ -134,7 +135,7 @@ int main(int argc, char *argv[])
     if (a11y)
         args.removeAt(1);
     for (qsizetype i = 1; i + 1 < args.size();) {
-        if (a11y && args.at(i) == QLatin1String("--base")) {
+        if (args.at(i) == QLatin1String("--base")) {
             api.baseUrl = QUrl(args.at(i + 1));
             args.remove(i, 2);
         } else if (args.at(i) == QLatin1String("--only")) {
@@ -150,7 +151,7 @@ int main(int argc, char *argv[])
     if (!a11y) {
         if (args.size() < 2) {
             std::fprintf(stderr,
-                         "usage: qelora-tour [--only NAME,...] [--text-scale F] OUTDIR [WIDTHxHEIGHT ...]\n"
+                         "usage: qelora-tour [--base URL] [--only NAME,...] [--text-scale F] OUTDIR [WIDTHxHEIGHT ...]\n"
                          "       qelora-tour --a11y [--base URL] [--only NAME] [--text-scale F] [WIDTHxHEIGHT ...]\n");
             return 2;
         }
@@ -331,6 +332,24 @@ int main(int argc, char *argv[])
                           if (QQuickItem *body = itemNamed(window->contentItem(), QStringLiteral("pillReminderBody")))
                               body->setProperty("contentY", body->property("contentHeight").toReal()
                                                                 - body->height());
+                      });
+                  },
+                  2000});
+    // The vital signs as the demo patient (blood pressure, with its trend),
+    // and the sheet that adds a blood-pressure reading.
+    steps.append({QStringLiteral("vitals-signed-in"),
+                  [router] {
+                      router->go(QStringLiteral("/home"));
+                      router->push(QStringLiteral("/vitals-tracker"));
+                  },
+                  1800});
+    steps.append({QStringLiteral("vitals-add-signed-in"),
+                  [router, window] {
+                      router->go(QStringLiteral("/home"));
+                      router->push(QStringLiteral("/vitals-tracker"));
+                      QTimer::singleShot(900, window, [window] {
+                          if (QQuickItem *page = itemNamed(window->contentItem(), QStringLiteral("vitalsScreen")))
+                              QMetaObject::invokeMethod(page, "openAdd");
                       });
                   },
                   2000});
