@@ -205,6 +205,9 @@ private slots:
         QTest::newRow("appointments, signed out") << "/my-appointments" << narrow << false << "signInPrompt";
         QTest::newRow("account, signed out") << "/profile" << wide << false << "signInPrompt";
         QTest::newRow("account, signed in") << "/profile" << narrow << true << "familyVaultEntry";
+        // The stored token is not the server's: the readings' load fails.
+        QTest::newRow("vital signs, failed load") << "/vitals-tracker" << narrow << true << "vitalsError";
+        QTest::newRow("vital signs, signed out") << "/vitals-tracker" << wide << false << "vitalsEmpty";
     }
     void screensNameEveryControl()
     {
