@@ -205,6 +205,10 @@ private slots:
         QTest::newRow("appointments, signed out") << "/my-appointments" << narrow << false << "signInPrompt";
         QTest::newRow("account, signed out") << "/profile" << wide << false << "signInPrompt";
         QTest::newRow("account, signed in") << "/profile" << narrow << true << "familyVaultEntry";
+        QTest::newRow("family vault, signed in") << "/family-vault" << narrow << true << "guardianCard";
+        QTest::newRow("dependant's file, signed in")
+            << "/dependent-dossier/DEP-0002?name=%D9%8A%D9%88%D8%B3%D9%81" << wide << true << "dependantFileTabs";
+        QTest::newRow("vaccinations, signed in") << "/vaccinations" << narrow << true << "vaccinationsError";
         // The stored token is not the server's: the readings' load fails.
         QTest::newRow("vital signs, failed load") << "/vitals-tracker" << narrow << true << "vitalsError";
         QTest::newRow("vital signs, signed out") << "/vitals-tracker" << wide << false << "vitalsEmpty";
