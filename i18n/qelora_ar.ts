@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="ar">
     <context>
+        <name>AddFamilyMemberSheet</name>
+        <message>
+            <source>تمت إضافة فرد العائلة بنجاح</source>
+            <translation>تمت إضافة فرد العائلة بنجاح</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>إضافة فرد جديد للملف العائلي</source>
+            <translation>إضافة فرد جديد للملف العائلي</translation>
+        </message>
+        <message>
+            <source>إغلاق</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>الاسم الرباعي الكامل *</source>
+            <translation>الاسم الرباعي الكامل *</translation>
+        </message>
+        <message>
+            <source>يرجى إدخال اسم فرد العائلة</source>
+            <translation>يرجى إدخال اسم فرد العائلة</translation>
+        </message>
+        <message>
+            <source>صلة القرابة *</source>
+            <translation>صلة القرابة *</translation>
+        </message>
+        <message>
+            <source>صلة القرابة</source>
+            <translation>صلة القرابة</translation>
+        </message>
+        <message>
+            <source>العمر (بالسنوات)</source>
+            <translation>العمر (بالسنوات)</translation>
+        </message>
+        <message>
+            <source>الجنس</source>
+            <translation>الجنس</translation>
+        </message>
+        <message>
+            <source>حفظ وربط بالملف العائلي</source>
+            <translation>حفظ وربط بالملف العائلي</translation>
+        </message>
+    </context>
+    <context>
+        <name>AddReadingSheet</name>
+        <message>
+            <source>تسجيل قراءة: %1</source>
+            <translation>تسجيل قراءة: %1</translation>
+        </message>
+        <message>
+            <source>إغلاق</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>الضغط الانقباضي (SYS)</source>
+            <translation>الضغط الانقباضي (SYS)</translation>
+        </message>
+        <message>
+            <source>الضغط الانبساطي (DIA)</source>
+            <translation>الضغط الانبساطي (DIA)</translation>
+        </message>
+        <message>
+            <source>نسبة السكر (mg/dL)</source>
+            <translation>نسبة السكر (mg/dL)</translation>
+        </message>
+        <message>
+            <source>توقيت الفحص</source>
+            <translation>توقيت الفحص</translation>
+        </message>
+        <message>
+            <source>توقيت الفحص: %1</source>
+            <translation>توقيت الفحص: %1</translation>
+        </message>
+        <message>
+            <source>الوزن (kg)</source>
+            <translation>الوزن (kg)</translation>
+        </message>
+        <message>
+            <source>الطول (cm)</source>
+            <translation>الطول (cm)</translation>
+        </message>
+        <message>
+            <source>نسبة الأكسجين (%)</source>
+            <translation>نسبة الأكسجين (%)</translation>
+        </message>
+        <message>
+            <source>درجة الحرارة (°C)</source>
+            <translation>درجة الحرارة (°C)</translation>
+        </message>
+        <message>
+            <source>ملاحظات إضافية</source>
+            <translation>ملاحظات إضافية</translation>
+        </message>
+        <message>
+            <source>حفظ القراءة</source>
+            <translation>حفظ القراءة</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdherenceEntryCard</name>
+        <message>
+            <source>%1، %2، %3</source>
+            <translation>%1، %2، %3</translation>
+        </message>
+    </context>
+    <context>
         <name>AppBar</name>
         <message>
             <source>رجوع</source>
@@ -426,6 +535,29 @@
         </message>
     </context>
     <context>
+        <name>DependantFileScreen</name>
+        <message>
+            <source>فرد العائلة</source>
+            <translation>فرد العائلة</translation>
+        </message>
+        <message>
+            <source>ملف: %1</source>
+            <translation>ملف: %1</translation>
+        </message>
+        <message>
+            <source>الوصفات الطبية</source>
+            <translation>الوصفات الطبية</translation>
+        </message>
+        <message>
+            <source>الفحوصات المخبرية</source>
+            <translation>الفحوصات المخبرية</translation>
+        </message>
+        <message>
+            <source>الأشعة والتصوير</source>
+            <translation>الأشعة والتصوير</translation>
+        </message>
+    </context>
+    <context>
         <name>DirectoryHeader</name>
         <message>
             <source>دليل الأطباء والاستشاريين</source>
@@ -715,6 +847,33 @@
         </message>
     </context>
     <context>
+        <name>FamilyVaultScreen</name>
+        <message>
+            <source>الملف الصحي العائلي</source>
+            <translation>الملف الصحي العائلي</translation>
+        </message>
+        <message>
+            <source>إضافة فرد جديد</source>
+            <translation>إضافة فرد جديد</translation>
+        </message>
+        <message>
+            <source>أفراد العائلة والمكفولين</source>
+            <translation>أفراد العائلة والمكفولين</translation>
+        </message>
+        <message>
+            <source>حدث خطأ: </source>
+            <translation>حدث خطأ: </translation>
+        </message>
+        <message>
+            <source>لم تقم بإضافة أي تابعين أو أفراد عائلة بعد.</source>
+            <translation>لم تقم بإضافة أي تابعين أو أفراد عائلة بعد.</translation>
+        </message>
+        <message>
+            <source>إضافة طفل أو فرد عائلة الآن</source>
+            <translation>إضافة طفل أو فرد عائلة الآن</translation>
+        </message>
+    </context>
+    <context>
         <name>GoogleSignInButton</name>
         <message>
             <source>الدخول السريع بواسطة Google</source>
@@ -737,6 +896,21 @@
         <message>
             <source>جوازي الصحي (رمز QR)</source>
             <translation>جوازي الصحي (رمز QR)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuardianCard</name>
+        <message>
+            <source>رب الأسرة</source>
+            <translation>رب الأسرة</translation>
+        </message>
+        <message>
+            <source>الحساب الرئيسي (ولي الأمر) • %1</source>
+            <translation>الحساب الرئيسي (ولي الأمر) • %1</translation>
+        </message>
+        <message>
+            <source>الرئيسي</source>
+            <translation>الرئيسي</translation>
         </message>
     </context>
     <context>
@@ -858,12 +1032,24 @@
             <source>💡 إرشاد المريض: %1</source>
             <translation>💡 إرشاد المريض: %1</translation>
         </message>
+        <message>
+            <source>النتيجة: %1</source>
+            <translation>النتيجة: %1</translation>
+        </message>
+        <message>
+            <source>عرض تقرير %1 PDF</source>
+            <translation>عرض تقرير %1 PDF</translation>
+        </message>
     </context>
     <context>
         <name>LabResultsTab</name>
         <message>
             <source>لا توجد نتائج فحوصات مخبرية مسجلة.</source>
             <translation>لا توجد نتائج فحوصات مخبرية مسجلة.</translation>
+        </message>
+        <message>
+            <source>لا توجد نتائج فحوصات مخبرية.</source>
+            <translation>لا توجد نتائج فحوصات مخبرية.</translation>
         </message>
     </context>
     <context>
@@ -1098,6 +1284,25 @@
         </message>
     </context>
     <context>
+        <name>MemberCard</name>
+        <message>
+            <source>أنثى</source>
+            <translation>أنثى</translation>
+        </message>
+        <message>
+            <source>ذكر</source>
+            <translation>ذكر</translation>
+        </message>
+        <message>
+            <source>الملف الطبي</source>
+            <translation>الملف الطبي</translation>
+        </message>
+        <message>
+            <source>الملف الطبي: %1</source>
+            <translation>الملف الطبي: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>MyAppointmentsScreen</name>
         <message>
             <source>مواعيدي - </source>
@@ -1326,6 +1531,68 @@
         </message>
     </context>
     <context>
+        <name>PillReminderContent</name>
+        <message>
+            <source>تم تسجيل تناول %1 بنجاح</source>
+            <translation>تم تسجيل تناول %1 بنجاح</translation>
+        </message>
+        <message>
+            <source>جارٍ التحميل</source>
+            <translation>جارٍ التحميل</translation>
+        </message>
+        <message>
+            <source>إعادة المحاولة</source>
+            <translation>إعادة المحاولة</translation>
+        </message>
+        <message>
+            <source>التزامك الدوائي اليومي</source>
+            <translation>التزامك الدوائي اليومي</translation>
+        </message>
+        <message>
+            <source>تسجيل مواعيد الجرعات بانتظام يضمن فعالية خطتك العلاجية وسرعة الشفاء.</source>
+            <translation>تسجيل مواعيد الجرعات بانتظام يضمن فعالية خطتك العلاجية وسرعة الشفاء.</translation>
+        </message>
+        <message>
+            <source>الأدوية والوصفات الطبية النشطة اليوم</source>
+            <translation>الأدوية والوصفات الطبية النشطة اليوم</translation>
+        </message>
+        <message>
+            <source>تعذر تحميل الوصفات: %1</source>
+            <translation>تعذر تحميل الوصفات: %1</translation>
+        </message>
+        <message>
+            <source>لا توجد أدوية أو وصفات نشطة مسجلة في ملفك الطبي.</source>
+            <translation>لا توجد أدوية أو وصفات نشطة مسجلة في ملفك الطبي.</translation>
+        </message>
+        <message>
+            <source>سجل الالتزام خلال الأيام السابقة</source>
+            <translation>سجل الالتزام خلال الأيام السابقة</translation>
+        </message>
+        <message>
+            <source>تعذر تحميل السجل: %1</source>
+            <translation>تعذر تحميل السجل: %1</translation>
+        </message>
+        <message>
+            <source>لا يوجد سجل جرعات سابقة بعد.</source>
+            <translation>لا يوجد سجل جرعات سابقة بعد.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PillReminderScreen</name>
+        <message>
+            <source>منبه ومتابعة الأدوية</source>
+            <translation>منبه ومتابعة الأدوية</translation>
+        </message>
+        <message>
+            <source>صرف الأدوية من الصيدلية</source>
+            <translation>صرف الأدوية من الصيدلية</translation>
+        </message>
+        <message>
+            <source>سجل الدخول لمتابعة أدويتك وتسجيل جرعاتك</source>
+            <translation>سجل الدخول لمتابعة أدويتك وتسجيل جرعاتك</translation>
+        </message>
+    </context>
+    <context>
         <name>PrescriptionCard</name>
         <message>
             <source>صرف الدواء وتوصيله:</source>
@@ -1338,6 +1605,10 @@
         <message>
             <source>اطلب %1 الآن (توصيل فوري)</source>
             <translation>اطلب %1 الآن (توصيل فوري)</translation>
+        </message>
+        <message>
+            <source>%1 • %2 • لمدة %3</source>
+            <translation>%1 • %2 • لمدة %3</translation>
         </message>
     </context>
     <context>
@@ -1510,6 +1781,17 @@
         </message>
     </context>
     <context>
+        <name>ReadingCard</name>
+        <message>
+            <source>ملاحظة: %1</source>
+            <translation>ملاحظة: %1</translation>
+        </message>
+        <message>
+            <source>تنبيه حرج</source>
+            <translation>تنبيه حرج</translation>
+        </message>
+    </context>
+    <context>
         <name>RegisterScreen</name>
         <message>
             <source>فتح ملف مريض جديد</source>
@@ -1570,6 +1852,44 @@
         <message>
             <source>إخفاء كلمة المرور</source>
             <translation>إخفاء كلمة المرور</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReminderCard</name>
+        <message>
+            <source>%1 • لمدة %2</source>
+            <translation>%1 • لمدة %2</translation>
+        </message>
+        <message>
+            <source>طلب إعادة صرف</source>
+            <translation>طلب إعادة صرف</translation>
+        </message>
+        <message>
+            <source>طلب إعادة صرف %1</source>
+            <translation>طلب إعادة صرف %1</translation>
+        </message>
+        <message>
+            <source>تخطي الجرعة</source>
+            <translation>تخطي الجرعة</translation>
+        </message>
+        <message>
+            <source>تخطي جرعة %1</source>
+            <translation>تخطي جرعة %1</translation>
+        </message>
+        <message>
+            <source>تم التناول</source>
+            <translation>تم التناول</translation>
+        </message>
+        <message>
+            <source>تم تناول %1</source>
+            <translation>تم تناول %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReportIconButton</name>
+        <message>
+            <source>عرض التقرير PDF</source>
+            <translation>عرض التقرير PDF</translation>
         </message>
     </context>
     <context>
@@ -1659,6 +1979,93 @@
         <message>
             <source>تسجيل الدخول</source>
             <translation>تسجيل الدخول</translation>
+        </message>
+    </context>
+    <context>
+        <name>VaccinationsScreen</name>
+        <message>
+            <source>التطعيمات</source>
+            <translation>التطعيمات</translation>
+        </message>
+        <message>
+            <source>عرض جدول لقاحات: </source>
+            <translation>عرض جدول لقاحات: </translation>
+        </message>
+        <message>
+            <source>حسابي الشخصي</source>
+            <translation>حسابي الشخصي</translation>
+        </message>
+        <message>
+            <source>عرض جدول لقاحات: %1</source>
+            <translation>عرض جدول لقاحات: %1</translation>
+        </message>
+        <message>
+            <source>حدث خطأ في تحميل جدول التطعيمات: </source>
+            <translation>حدث خطأ في تحميل جدول التطعيمات: </translation>
+        </message>
+        <message>
+            <source>لا توجد لقاحات مسجلة حالياً.</source>
+            <translation>لا توجد لقاحات مسجلة حالياً.</translation>
+        </message>
+    </context>
+    <context>
+        <name>VitalTypeChip</name>
+        <message>
+            <source>محدد</source>
+            <translation>محدد</translation>
+        </message>
+    </context>
+    <context>
+        <name>VitalsPromotion</name>
+        <message>
+            <source>هل تحتاج جهاز فحص معتمد؟</source>
+            <translation>هل تحتاج جهاز فحص معتمد؟</translation>
+        </message>
+        <message>
+            <source>أجهزة قياس الضغط والسكر المنزلية متوفرة بالمتجر الطبي</source>
+            <translation>أجهزة قياس الضغط والسكر المنزلية متوفرة بالمتجر الطبي</translation>
+        </message>
+        <message>
+            <source>تسوق الآن</source>
+            <translation>تسوق الآن</translation>
+        </message>
+        <message>
+            <source>تسوق الآن: أجهزة القياس في المتجر الطبي</source>
+            <translation>تسوق الآن: أجهزة القياس في المتجر الطبي</translation>
+        </message>
+    </context>
+    <context>
+        <name>VitalsScreen</name>
+        <message>
+            <source>المؤشرات الحيوية</source>
+            <translation>المؤشرات الحيوية</translation>
+        </message>
+        <message>
+            <source>إضافة قراءة</source>
+            <translation>إضافة قراءة</translation>
+        </message>
+        <message>
+            <source>حدث خطأ: </source>
+            <translation>حدث خطأ: </translation>
+        </message>
+        <message>
+            <source>لا توجد قراءات مسجلة في هذا القسم</source>
+            <translation>لا توجد قراءات مسجلة في هذا القسم</translation>
+        </message>
+        <message>
+            <source>تسجيل أول قراءة</source>
+            <translation>تسجيل أول قراءة</translation>
+        </message>
+    </context>
+    <context>
+        <name>qelora::AdherenceEntry</name>
+        <message>
+            <source>دواء</source>
+            <translation>دواء</translation>
+        </message>
+        <message>
+            <source>تم التناول</source>
+            <translation>تم التناول</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ar">
 <context>
+    <name>AddFamilyMemberSheet</name>
+    <message>
+        <source>تمت إضافة فرد العائلة بنجاح</source>
+        <translation>Family member added</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>إضافة فرد جديد للملف العائلي</source>
+        <translation>Add a new member to the family record</translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>الاسم الرباعي الكامل *</source>
+        <translation>Full name (four parts) *</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال اسم فرد العائلة</source>
+        <translation>Please enter the family member&apos;s name</translation>
+    </message>
+    <message>
+        <source>صلة القرابة *</source>
+        <translation>Relationship *</translation>
+    </message>
+    <message>
+        <source>صلة القرابة</source>
+        <translation>Relationship</translation>
+    </message>
+    <message>
+        <source>العمر (بالسنوات)</source>
+        <translation>Age (years)</translation>
+    </message>
+    <message>
+        <source>الجنس</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>حفظ وربط بالملف العائلي</source>
+        <translation>Save and link to the family record</translation>
+    </message>
+</context>
+<context>
+    <name>AddReadingSheet</name>
+    <message>
+        <source>تسجيل قراءة: %1</source>
+        <translation>Record a reading: %1</translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>الضغط الانقباضي (SYS)</source>
+        <translation>Systolic pressure (SYS)</translation>
+    </message>
+    <message>
+        <source>الضغط الانبساطي (DIA)</source>
+        <translation>Diastolic pressure (DIA)</translation>
+    </message>
+    <message>
+        <source>نسبة السكر (mg/dL)</source>
+        <translation>Blood sugar (mg/dL)</translation>
+    </message>
+    <message>
+        <source>توقيت الفحص</source>
+        <translation>Time of measurement</translation>
+    </message>
+    <message>
+        <source>توقيت الفحص: %1</source>
+        <translation>Time of measurement: %1</translation>
+    </message>
+    <message>
+        <source>الوزن (kg)</source>
+        <translation>Weight (kg)</translation>
+    </message>
+    <message>
+        <source>الطول (cm)</source>
+        <translation>Height (cm)</translation>
+    </message>
+    <message>
+        <source>نسبة الأكسجين (%)</source>
+        <translation>Oxygen saturation (%)</translation>
+    </message>
+    <message>
+        <source>درجة الحرارة (°C)</source>
+        <translation>Temperature (°C)</translation>
+    </message>
+    <message>
+        <source>ملاحظات إضافية</source>
+        <translation>Additional notes</translation>
+    </message>
+    <message>
+        <source>حفظ القراءة</source>
+        <translation>Save reading</translation>
+    </message>
+</context>
+<context>
+    <name>AdherenceEntryCard</name>
+    <message>
+        <source>%1، %2، %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>AppBar</name>
     <message>
         <source>رجوع</source>
@@ -426,6 +535,29 @@
     </message>
 </context>
 <context>
+    <name>DependantFileScreen</name>
+    <message>
+        <source>فرد العائلة</source>
+        <translation>Family member</translation>
+    </message>
+    <message>
+        <source>ملف: %1</source>
+        <translation>Record: %1</translation>
+    </message>
+    <message>
+        <source>الوصفات الطبية</source>
+        <translation>Prescriptions</translation>
+    </message>
+    <message>
+        <source>الفحوصات المخبرية</source>
+        <translation>Lab tests</translation>
+    </message>
+    <message>
+        <source>الأشعة والتصوير</source>
+        <translation>Radiology and imaging</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryHeader</name>
     <message>
         <source>دليل الأطباء والاستشاريين</source>
@@ -715,6 +847,33 @@
     </message>
 </context>
 <context>
+    <name>FamilyVaultScreen</name>
+    <message>
+        <source>الملف الصحي العائلي</source>
+        <translation>Family health record</translation>
+    </message>
+    <message>
+        <source>إضافة فرد جديد</source>
+        <translation>Add a new member</translation>
+    </message>
+    <message>
+        <source>أفراد العائلة والمكفولين</source>
+        <translation>Family members and dependants</translation>
+    </message>
+    <message>
+        <source>حدث خطأ: </source>
+        <translation>An error occurred: </translation>
+    </message>
+    <message>
+        <source>لم تقم بإضافة أي تابعين أو أفراد عائلة بعد.</source>
+        <translation>You haven&apos;t added any dependants or family members yet.</translation>
+    </message>
+    <message>
+        <source>إضافة طفل أو فرد عائلة الآن</source>
+        <translation>Add a child or family member now</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignInButton</name>
     <message>
         <source>الدخول السريع بواسطة Google</source>
@@ -737,6 +896,21 @@
     <message>
         <source>جوازي الصحي (رمز QR)</source>
         <translation>My health pass (QR code)</translation>
+    </message>
+</context>
+<context>
+    <name>GuardianCard</name>
+    <message>
+        <source>رب الأسرة</source>
+        <translation>Head of the family</translation>
+    </message>
+    <message>
+        <source>الحساب الرئيسي (ولي الأمر) • %1</source>
+        <translation>Main account (guardian) • %1</translation>
+    </message>
+    <message>
+        <source>الرئيسي</source>
+        <translation>Main</translation>
     </message>
 </context>
 <context>
@@ -858,12 +1032,24 @@
         <source>💡 إرشاد المريض: %1</source>
         <translation>💡 Patient advice: %1</translation>
     </message>
+    <message>
+        <source>النتيجة: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>عرض تقرير %1 PDF</source>
+        <translation>View %1 PDF report</translation>
+    </message>
 </context>
 <context>
     <name>LabResultsTab</name>
     <message>
         <source>لا توجد نتائج فحوصات مخبرية مسجلة.</source>
         <translation>No lab results on record.</translation>
+    </message>
+    <message>
+        <source>لا توجد نتائج فحوصات مخبرية.</source>
+        <translation>No lab results.</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1284,25 @@
     </message>
 </context>
 <context>
+    <name>MemberCard</name>
+    <message>
+        <source>أنثى</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>ذكر</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>الملف الطبي</source>
+        <translation>Medical record</translation>
+    </message>
+    <message>
+        <source>الملف الطبي: %1</source>
+        <translation>Medical record: %1</translation>
+    </message>
+</context>
+<context>
     <name>MyAppointmentsScreen</name>
     <message>
         <source>مواعيدي - </source>
@@ -1326,6 +1531,68 @@
     </message>
 </context>
 <context>
+    <name>PillReminderContent</name>
+    <message>
+        <source>تم تسجيل تناول %1 بنجاح</source>
+        <translation>%1 marked as taken</translation>
+    </message>
+    <message>
+        <source>جارٍ التحميل</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>التزامك الدوائي اليومي</source>
+        <translation>Your daily medication adherence</translation>
+    </message>
+    <message>
+        <source>تسجيل مواعيد الجرعات بانتظام يضمن فعالية خطتك العلاجية وسرعة الشفاء.</source>
+        <translation>Logging your doses on time keeps your treatment plan effective and helps you recover faster.</translation>
+    </message>
+    <message>
+        <source>الأدوية والوصفات الطبية النشطة اليوم</source>
+        <translation>Today&apos;s active medicines and prescriptions</translation>
+    </message>
+    <message>
+        <source>تعذر تحميل الوصفات: %1</source>
+        <translation>Could not load the prescriptions: %1</translation>
+    </message>
+    <message>
+        <source>لا توجد أدوية أو وصفات نشطة مسجلة في ملفك الطبي.</source>
+        <translation>There are no active medicines or prescriptions in your medical record.</translation>
+    </message>
+    <message>
+        <source>سجل الالتزام خلال الأيام السابقة</source>
+        <translation>Adherence log for the past days</translation>
+    </message>
+    <message>
+        <source>تعذر تحميل السجل: %1</source>
+        <translation>Could not load the log: %1</translation>
+    </message>
+    <message>
+        <source>لا يوجد سجل جرعات سابقة بعد.</source>
+        <translation>No past doses logged yet.</translation>
+    </message>
+</context>
+<context>
+    <name>PillReminderScreen</name>
+    <message>
+        <source>منبه ومتابعة الأدوية</source>
+        <translation>Medication reminder and tracking</translation>
+    </message>
+    <message>
+        <source>صرف الأدوية من الصيدلية</source>
+        <translation>Get your medicines from the pharmacy</translation>
+    </message>
+    <message>
+        <source>سجل الدخول لمتابعة أدويتك وتسجيل جرعاتك</source>
+        <translation>Sign in to follow your medicines and log your doses</translation>
+    </message>
+</context>
+<context>
     <name>PrescriptionCard</name>
     <message>
         <source>صرف الدواء وتوصيله:</source>
@@ -1338,6 +1605,10 @@
     <message>
         <source>اطلب %1 الآن (توصيل فوري)</source>
         <translation>Order %1 now (fast delivery)</translation>
+    </message>
+    <message>
+        <source>%1 • %2 • لمدة %3</source>
+        <translation>%1 • %2 • for %3</translation>
     </message>
 </context>
 <context>
@@ -1510,6 +1781,17 @@
     </message>
 </context>
 <context>
+    <name>ReadingCard</name>
+    <message>
+        <source>ملاحظة: %1</source>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>تنبيه حرج</source>
+        <translation>Critical alert</translation>
+    </message>
+</context>
+<context>
     <name>RegisterScreen</name>
     <message>
         <source>فتح ملف مريض جديد</source>
@@ -1570,6 +1852,44 @@
     <message>
         <source>إخفاء كلمة المرور</source>
         <translation>Hide the password</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderCard</name>
+    <message>
+        <source>%1 • لمدة %2</source>
+        <translation>%1 • for %2</translation>
+    </message>
+    <message>
+        <source>طلب إعادة صرف</source>
+        <translation>Request a refill</translation>
+    </message>
+    <message>
+        <source>طلب إعادة صرف %1</source>
+        <translation>Request a refill of %1</translation>
+    </message>
+    <message>
+        <source>تخطي الجرعة</source>
+        <translation>Skip dose</translation>
+    </message>
+    <message>
+        <source>تخطي جرعة %1</source>
+        <translation>Skip the %1 dose</translation>
+    </message>
+    <message>
+        <source>تم التناول</source>
+        <translation>Taken</translation>
+    </message>
+    <message>
+        <source>تم تناول %1</source>
+        <translation>%1 taken</translation>
+    </message>
+</context>
+<context>
+    <name>ReportIconButton</name>
+    <message>
+        <source>عرض التقرير PDF</source>
+        <translation>View PDF report</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1979,93 @@
     <message>
         <source>تسجيل الدخول</source>
         <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>VaccinationsScreen</name>
+    <message>
+        <source>التطعيمات</source>
+        <translation>Vaccinations</translation>
+    </message>
+    <message>
+        <source>عرض جدول لقاحات: </source>
+        <translation>Show vaccination schedule for: </translation>
+    </message>
+    <message>
+        <source>حسابي الشخصي</source>
+        <translation>My own account</translation>
+    </message>
+    <message>
+        <source>عرض جدول لقاحات: %1</source>
+        <translation>Show vaccination schedule for: %1</translation>
+    </message>
+    <message>
+        <source>حدث خطأ في تحميل جدول التطعيمات: </source>
+        <translation>Could not load the vaccination schedule: </translation>
+    </message>
+    <message>
+        <source>لا توجد لقاحات مسجلة حالياً.</source>
+        <translation>No vaccinations on record yet.</translation>
+    </message>
+</context>
+<context>
+    <name>VitalTypeChip</name>
+    <message>
+        <source>محدد</source>
+        <translation>Selected</translation>
+    </message>
+</context>
+<context>
+    <name>VitalsPromotion</name>
+    <message>
+        <source>هل تحتاج جهاز فحص معتمد؟</source>
+        <translation>Need an approved testing device?</translation>
+    </message>
+    <message>
+        <source>أجهزة قياس الضغط والسكر المنزلية متوفرة بالمتجر الطبي</source>
+        <translation>Home blood pressure and blood sugar monitors are available in the medical store</translation>
+    </message>
+    <message>
+        <source>تسوق الآن</source>
+        <translation>Shop now</translation>
+    </message>
+    <message>
+        <source>تسوق الآن: أجهزة القياس في المتجر الطبي</source>
+        <translation>Shop now: measuring devices in the medical store</translation>
+    </message>
+</context>
+<context>
+    <name>VitalsScreen</name>
+    <message>
+        <source>المؤشرات الحيوية</source>
+        <translation>Vital signs</translation>
+    </message>
+    <message>
+        <source>إضافة قراءة</source>
+        <translation>Add reading</translation>
+    </message>
+    <message>
+        <source>حدث خطأ: </source>
+        <translation>An error occurred: </translation>
+    </message>
+    <message>
+        <source>لا توجد قراءات مسجلة في هذا القسم</source>
+        <translation>There are no readings in this section</translation>
+    </message>
+    <message>
+        <source>تسجيل أول قراءة</source>
+        <translation>Record your first reading</translation>
+    </message>
+</context>
+<context>
+    <name>qelora::AdherenceEntry</name>
+    <message>
+        <source>دواء</source>
+        <translation>Medicine</translation>
+    </message>
+    <message>
+        <source>تم التناول</source>
+        <translation>Taken</translation>
     </message>
 </context>
 <context>

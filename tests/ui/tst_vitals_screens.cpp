@@ -161,11 +161,12 @@ private slots:
             for (const QString &line : valueLines(s))
                 QVERIFY2(line.startsWith(prefix), qPrintable(line));
             QVERIFY(s.find(chip)->property("selected").toBool());
-            // The trend shows above the readings, scrolled into view.
+            // The trend shows above the readings, on the page.
             QQuickItem *chart = s.find("vitalTrendChart");
             QTRY_VERIFY(chart->isVisible() && chart->property("enough").toBool());
             QQuickItem *list = s.find("vitalReadingsList");
-            QTRY_VERIFY(chart->mapToScene(QPointF()).y() >= list->mapToScene(QPointF()).y());
+            QTRY_VERIFY(chart->mapToScene(QPointF()).y() >= 0
+                        && chart->mapToScene(QPointF(0, chart->height())).y() <= list->mapToScene(QPointF()).y());
             QVERIFY(chart->mapToScene(QPointF(0, chart->height())).y()
                     <= s.all("readingValue").constFirst()->mapToScene(QPointF()).y());
             h->shots(QString::fromLatin1(chip));

@@ -36,7 +36,7 @@ private:
 
 // One dependant's file for a screen: `DependantFile { dependentId: … }`, the
 // run's cached load of that id, for MedicalFileContent and its tab models.
-class DependantFile : public MedicalFileProvider, public QQmlParserStatus
+class DependantFile : public qelora::MedicalFileProvider, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)

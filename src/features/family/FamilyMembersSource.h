@@ -70,7 +70,7 @@ private:
 // The members in a list view, following the run's list. Roles: dependentId,
 // fullName, gender, age, relationLabel, female, subtitle, dossierLocation,
 // and "record", the whole FamilyMember.
-class FamilyMembersModel : public RecordListModel
+class FamilyMembersModel : public qelora::RecordListModel
 {
     Q_OBJECT
     QML_ELEMENT

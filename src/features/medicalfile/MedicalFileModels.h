@@ -17,7 +17,7 @@ class MedicalFileProvider;
 // of these models stays null. Records carry no id: a row is known by its
 // content. `source` chooses another file (a dependant's); without it the
 // model shows the patient's own.
-class MedicalFileListModel : public RecordListModel
+class MedicalFileListModel : public qelora::RecordListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -51,7 +51,7 @@ private:
 
 // The lab tab. Roles: serviceName, resultValue, hasReportFile, reportFileUrl,
 // interpretation (a LabInterpretation), and "record", the whole LabResult.
-class LabResultsModel : public MedicalFileListModel
+class LabResultsModel : public qelora::MedicalFileListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -70,7 +70,7 @@ private:
 
 // The prescriptions tab. Roles: medicationName, dose, frequency, duration,
 // scheduleLine, and "record", the whole PrescriptionItem.
-class PrescriptionsModel : public MedicalFileListModel
+class PrescriptionsModel : public qelora::MedicalFileListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -90,7 +90,7 @@ private:
 // The radiology tab. Roles: serviceName, modality, radiologistNotes,
 // subtitle, hasReportFile, reportFileUrl, and "record", the whole
 // RadiologyReport.
-class RadiologyReportsModel : public MedicalFileListModel
+class RadiologyReportsModel : public qelora::MedicalFileListModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -65,7 +65,7 @@ signals:
 // screen can tell it from an empty file and offer to try again (refresh());
 // file() then gives the empty file. Fetched again when the patient changes
 // and when medicalFileTopic is invalidated.
-class MedicalFileSource : public MedicalFileProvider
+class MedicalFileSource : public qelora::MedicalFileProvider
 {
     Q_OBJECT
     QML_ELEMENT

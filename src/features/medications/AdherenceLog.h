@@ -95,7 +95,7 @@ private:
 // recordedAt, status, statusLabel, taken, recordedDate, and "record". The log
 // is fetched while the model exists. Entries carry no id: a row is known by
 // its content.
-class AdherenceLogModel : public RecordListModel
+class AdherenceLogModel : public qelora::RecordListModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -59,7 +59,7 @@ private:
 // list is fetched while the model exists; `load` is its state. Roles: the
 // properties of VitalReading (vitalType, typeLabel, notes, isCritical,
 // recordedAt, valueLine, recordedDate) and "record", the whole reading.
-class VitalReadingsModel : public RecordListModel
+class VitalReadingsModel : public qelora::RecordListModel
 {
     Q_OBJECT
     QML_ELEMENT

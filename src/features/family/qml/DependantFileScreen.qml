@@ -17,8 +17,7 @@ ScreenPage {
     title: qsTr("ملف: %1").arg(page.memberName)
     bar.titleName: "dependantFileTitle"
 
-    DependantFile {
-        id: dossier
+    readonly property DependantFile dossier: DependantFile {
         dependentId: page.dependentId
     }
 
@@ -37,14 +36,15 @@ ScreenPage {
     // bar puts the prescriptions first.
     readonly property var pageOfTab: [1, 0, 2]
 
+    // The patient's own file pages, over this member's file (set before
+    // they are built, so that they never ask for the patient's own).
     Loader {
+        id: contentLoader
         objectName: "dependantFileContent"
         anchors.fill: parent
-        active: dossier.load !== null
-        sourceComponent: MedicalFileContent {
-            source: dossier
-            plain: true
-            currentTab: page.pageOfTab[tabs.currentIndex]
-        }
+        active: page.dossier.load !== null
+        Component.onCompleted: contentLoader.setSource(Qt.resolvedUrl("../../medicalfile/qml/MedicalFileContent.qml"),
+                                                       { source: page.dossier, plain: true })
+        onLoaded: (contentLoader.item as MedicalFileContent).currentTab = Qt.binding(() => page.pageOfTab[tabs.currentIndex])
     }
 }

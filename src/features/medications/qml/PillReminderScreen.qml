@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Qelora
 
 // The medication reminder ("/pill-reminder"): today's prescribed

@@ -22,6 +22,12 @@ ScreenPage {
     readonly property Load membersLoad: FamilyMembersSource.load
     readonly property var members: FamilyMembersSource.members
     readonly property bool showSelector: page.membersLoad.ready && page.members.length > 0
+    // The selector's entries: the patient, then each member by name.
+    function choices() {
+        const names = page.members.map(m => m.fullName)
+        names.unshift(qsTr("حسابي الشخصي"))
+        return names
+    }
     Component.onCompleted: page.membersLoad.watch()
     Component.onDestruction: page.membersLoad.unwatch()
 
@@ -62,7 +68,7 @@ ScreenPage {
                 font.pixelSize: Theme.fontSmall
                 focusPolicy: Qt.StrongFocus
                 // The patient first, then each member by name.
-                model: [qsTr("حسابي الشخصي")].concat(page.members.map(m => m.fullName))
+                model: page.choices()
                 Accessible.name: qsTr("عرض جدول لقاحات: %1").arg(memberBox.displayText)
                 Accessible.onPressAction: memberBox.popup.open()
                 onActivated: index => page.selectedId = index > 0 ? page.members[index - 1].dependentId : ""

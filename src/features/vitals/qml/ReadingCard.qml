@@ -17,9 +17,9 @@ AppCard {
     // Read as one: the value, the day, the note, and the flag in words.
     Accessible.ignored: false
     Accessible.role: Accessible.StaticText
-    Accessible.name: [card.record.valueLine, card.record.recordedDate,
-                      card.record.notes.length > 0 ? qsTr("ملاحظة: %1").arg(card.record.notes) : "",
-                      card.critical ? qsTr("تنبيه حرج") : ""].filter(t => t.length > 0).join("، ")
+    Accessible.name: card.record.valueLine + "، " + card.record.recordedDate
+                     + (card.record.notes.length > 0 ? "، " + qsTr("ملاحظة: %1").arg(card.record.notes) : "")
+                     + (card.critical ? "، " + qsTr("تنبيه حرج") : "")
 
     RowLayout {
         width: parent.width

@@ -14,7 +14,7 @@ AbstractButton {
     objectName: "vitalChip_" + chip.code
     focusPolicy: Qt.StrongFocus
     implicitHeight: Theme.scaled(44)
-    implicitWidth: content.implicitWidth + 28
+    implicitWidth: chip.contentItem.implicitWidth + 16
     Accessible.name: chip.label
     Accessible.description: chip.selected ? qsTr("محدد") : ""
     Accessible.checkable: true
@@ -22,23 +22,22 @@ AbstractButton {
     Accessible.onPressAction: chip.clicked()
     Accessible.onToggleAction: chip.clicked()
 
-    contentItem: Item {
-        RowLayout {
-            id: content
-            anchors.centerIn: parent
-            spacing: 6
-            Icon {
-                name: chip.iconName
-                size: 20
-                color: chip.selected ? Theme.onPrimary : Theme.fixedBlue
-            }
-            Label {
-                text: chip.label
-                color: chip.selected ? Theme.onPrimary : Theme.darkText
-                font.pixelSize: Theme.fontSmall
-                font.bold: true
-            }
+    // The icon and the label, centred between two springs.
+    contentItem: RowLayout {
+        spacing: 6
+        Item { Layout.fillWidth: true }
+        Icon {
+            name: chip.iconName
+            size: 20
+            color: chip.selected ? Theme.onPrimary : Theme.fixedBlue
         }
+        Label {
+            text: chip.label
+            color: chip.selected ? Theme.onPrimary : Theme.darkText
+            font.pixelSize: Theme.fontSmall
+            font.bold: true
+        }
+        Item { Layout.fillWidth: true }
     }
     background: Rectangle {
         radius: height / 2

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -129,61 +130,64 @@ ScreenPage {
                 }
             }
 
-            ListView {
-                id: list
-                objectName: "vitalReadingsList"
+            // The trend above the list of the chosen kind.
+            ColumnLayout {
                 anchors.fill: parent
-                visible: list.count > 0
-                model: page.readings
-                clip: true
-                spacing: 10
-                topMargin: 8
-                // Room for the floating button under the last card.
-                bottomMargin: 96
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: PageScrollBar {}
-                header: Item {
-                    width: list.width
-                    height: trend.enough ? trendCard.height + 10 : 0
-                    // The trend comes and goes with the type's readings: the
-                    // list then starts again at its top, so it is seen.
-                    onHeightChanged: list.positionViewAtBeginning()
-                    AppCard {
-                        id: trendCard
-                        visible: trend.enough
-                        width: Math.min(parent.width - 32, 860)
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        padding: 12
-                        implicitHeight: Theme.scaled(170) + 2 * trendCard.padding
-                        VitalTrendChart {
-                            id: trend
-                            objectName: "vitalTrendChart"
-                            anchors.fill: parent
-                            model: page.readings
-                            lineColor: Theme.fixedBlue
-                            secondLineColor: Theme.secondary
-                            criticalColor: Theme.alert
-                            gridColor: Theme.border
-                            labelColor: Theme.secondaryText
-                            ringColor: Theme.surface
-                            labelFont.family: Theme.fontFamily
-                            labelFont.pixelSize: Theme.fontTiny
-                            rightToLeft: App.rightToLeft
-                            Accessible.role: Accessible.Chart
-                            Accessible.name: trend.summary
-                        }
+                spacing: 0
+                AppCard {
+                    id: trendCard
+                    visible: trend.enough
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: 860
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.topMargin: 8
+                    padding: 12
+                    implicitHeight: Theme.scaled(170) + 2 * trendCard.padding
+                    VitalTrendChart {
+                        id: trend
+                        objectName: "vitalTrendChart"
+                        anchors.fill: parent
+                        model: page.readings
+                        lineColor: Theme.fixedBlue
+                        secondLineColor: Theme.secondary
+                        criticalColor: Theme.alert
+                        gridColor: Theme.border
+                        labelColor: Theme.secondaryText
+                        ringColor: Theme.surface
+                        labelFont.family: Theme.fontFamily
+                        labelFont.pixelSize: Theme.fontTiny
+                        rightToLeft: App.rightToLeft
+                        Accessible.role: Accessible.Chart
+                        Accessible.name: trend.summary
                     }
                 }
-                delegate: Item {
-                    id: row
-                    required property vitalReading record
-                    width: list.width
-                    height: card.implicitHeight
-                    ReadingCard {
-                        id: card
-                        width: Math.min(row.width - 32, 860)
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        record: row.record
+                ListView {
+                    id: list
+                    objectName: "vitalReadingsList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: list.count > 0
+                    model: page.readings
+                    clip: true
+                    spacing: 10
+                    topMargin: 8
+                    // Room for the floating button under the last card.
+                    bottomMargin: 96
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: PageScrollBar {}
+                    delegate: Item {
+                        id: row
+                        required property vitalReading record
+                        width: list.width
+                        height: card.implicitHeight
+                        ReadingCard {
+                            id: card
+                            width: Math.min(row.width - 32, 860)
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            record: row.record
+                        }
                     }
                 }
             }
