@@ -13,18 +13,6 @@ using Query = RouteTable::Query;
 void addComingPages(RouteTable &table)
 {
     table.add(QStringLiteral("/catalogs"), {});
-    table.add(QStringLiteral("/payment/:appointmentId"), {},
-              [](const QStringList &segments, const Query &query, QVariantMap &params) {
-                  if (!RouteTable::integerSegment(1, "appointmentId")(segments, query, params))
-                      return false;
-                  params.insert(QStringLiteral("clinicId"), query.value(QStringLiteral("clinicId"), QStringLiteral("default")));
-                  params.insert(QStringLiteral("doctor"), query.value(QStringLiteral("doctor"), QStringLiteral("الطبيب المعالج")));
-                  const auto fee = query.contains(QStringLiteral("fee"))
-                                       ? json::parseDecimal(query.value(QStringLiteral("fee")))
-                                       : std::nullopt;
-                  params.insert(QStringLiteral("fee"), fee.value_or(5000.0));
-                  return true;
-              });
     table.add(QStringLiteral("/telemedicine/:appointmentId"), {}, RouteTable::textSegment(1, "appointmentId"));
     table.add(QStringLiteral("/marketplace/rfq"), {});
     table.add(QStringLiteral("/marketplace/rfq/new"), {});
