@@ -3,6 +3,7 @@
 // file rules and form.
 #include "features/medicalfile/LabInterpretation.h"
 #include "features/medicalfile/MedicalFile.h"
+#include "core/platform/FileChoice.h"
 #include "features/medicalfile/ReportUploader.h"
 
 #include <QtTest>
@@ -330,7 +331,7 @@ void TestMedicalFile::reportFileRules()
     QCOMPARE(isReportFileAllowed(path), allowed);
     QCOMPARE(reportFileLabel(path), label);
     // The picker's filter names exactly the allowed extensions.
-    const QString filter = reportFileNameFilters().value(0);
+    const QString filter = fileNameFilter(QStringLiteral("x"), reportFileExtensions());
     const QString extension = label.mid(label.lastIndexOf(QLatin1Char('.')) + 1);
     if (label.contains(QLatin1Char('.')))
         QCOMPARE(filter.contains(QStringLiteral("*.") + extension + QLatin1Char(' '))

@@ -137,6 +137,18 @@ ApplicationWindow {
         parent: Overlay.overlay
     }
 
+    // The file dialog, loaded on the first request (FilePicker.qml).
+    Loader {
+        id: fileDialogLoader
+        active: false
+        source: "FileDialogHost.qml"
+    }
+    Connections {
+        target: Desktop
+        // The dialog opens itself once loaded, and answers later requests.
+        function onFilePickRequested() { fileDialogLoader.active = true }
+    }
+
     SheetHost {
         id: sheets
         onClosed: window.router.sheetClosed()

@@ -1,11 +1,14 @@
 #include "core/platform/DesktopServices.h"
 
+#include "core/platform/FileChoice.h"
 #include "core/state/StateContainer.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QJSEngine>
+
+#include <utility>
 
 namespace qelora {
 
@@ -36,6 +39,13 @@ DesktopServices::DesktopServices(StateContainer &)
               clipboard->setText(text);
       })
 {
+    // Without a test's picker, the window's dialog shows (Main.qml).
+    m_pick = [this](const FilePickRequest &request, std::function<void(const QString &)> deliver) {
+        m_pendingPick = std::move(deliver);
+        m_pickTitle = request.title;
+        m_pickNameFilters = {fileNameFilter(request.filterLabel, request.extensions)};
+        emit filePickRequested(m_pickTitle, m_pickNameFilters);
+    };
 }
 
 DesktopServices *DesktopServices::create(QQmlEngine *qml, QJSEngine *)
@@ -69,6 +79,35 @@ void DesktopServices::copyText(const QString &text)
 {
     if (m_copy)
         m_copy(text);
+}
+
+void DesktopServices::pickFile(QObject *requester, const QString &title, const QString &filterLabel,
+                               const QStringList &extensions)
+{
+    QPointer<QObject> target(requester);
+    pickFile(FilePickRequest{title, filterLabel, extensions}, [this, target](const QString &path) {
+        if (target)
+            emit filePicked(target, path);
+    });
+}
+
+void DesktopServices::pickFile(const FilePickRequest &request, std::function<void(const QString &path)> deliver)
+{
+    if (m_pick)
+        m_pick(request, std::move(deliver));
+}
+
+void DesktopServices::finishFilePick(const QUrl &picked)
+{
+    auto deliver = std::exchange(m_pendingPick, nullptr);
+    const QString path = pickedFilePath(picked);
+    if (deliver && !path.isEmpty())
+        deliver(path);
+}
+
+QString DesktopServices::fileName(const QString &path) const
+{
+    return fileDisplayName(path);
 }
 
 } // namespace qelora

@@ -1,6 +1,7 @@
 #include "features/medicalfile/ReportUploader.h"
 
 #include "core/api/ApiClient.h"
+#include "core/platform/FileChoice.h"
 #include "core/state/Action.h"
 #include "core/state/Invalidation.h"
 #include "core/state/StateContainer.h"
@@ -33,28 +34,20 @@ const QStringList &reportFileExtensions()
     return extensions;
 }
 
-QStringList reportFileNameFilters()
-{
-    QStringList patterns;
-    for (const QString &extension : reportFileExtensions())
-        patterns << QStringLiteral("*.") + extension << QStringLiteral("*.") + extension.toUpper();
-    return {QCoreApplication::translate(context, QT_TRANSLATE_NOOP("qelora::ReportUploader", "تقرير طبي (%1)"))
-                .arg(patterns.join(QLatin1Char(' ')))};
-}
 
 bool isReportFileAllowed(const QString &path)
 {
-    const QString name = reportFileLabel(path);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return false;
-    return reportFileExtensions().contains(name.mid(dot + 1).toLower());
+    return hasFileExtension(path, reportFileExtensions());
+}
+
+QString ReportUploader::fileFilterLabel() const
+{
+    return tr("تقرير طبي");
 }
 
 QString reportFileLabel(const QString &path)
 {
-    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-    return path.mid(slash + 1);
+    return fileDisplayName(path);
 }
 
 QString reportFileTypeRefusal()

@@ -32,8 +32,6 @@ QList<ReportType> reportTypes();
 
 // The extensions of the files a report may be: pdf, png, jpg, jpeg.
 const QStringList &reportFileExtensions();
-// The file picker's filter over those extensions (in either case).
-QStringList reportFileNameFilters();
 // The path names a file with one of those extensions, in any case.
 bool isReportFileAllowed(const QString &path);
 // The file's name as the attach button shows it: the path after its last
@@ -61,7 +59,9 @@ class ReportUploader : public QObject
     // running, failed and the failure's Arabic text (the server's words).
     Q_PROPERTY(qelora::Action *state READ state CONSTANT)
     Q_PROPERTY(bool isUploading READ isUploading NOTIFY isUploadingChanged)
-    Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
+    // The file picker's filter: its label and the extensions it offers.
+    Q_PROPERTY(QString fileFilterLabel READ fileFilterLabel CONSTANT)
+    Q_PROPERTY(QStringList fileExtensions READ fileExtensions CONSTANT)
     // {code, label} of each type.
     Q_PROPERTY(QVariantList reportTypes READ reportTypeRows CONSTANT)
 
@@ -71,7 +71,8 @@ public:
 
     Action *state() const { return m_action; }
     bool isUploading() const;
-    QStringList nameFilters() const { return reportFileNameFilters(); }
+    QString fileFilterLabel() const;
+    QStringList fileExtensions() const { return reportFileExtensions(); }
     QVariantList reportTypeRows() const;
 
     // POST "api/patient/upload-investigation/" with investigationForm. On

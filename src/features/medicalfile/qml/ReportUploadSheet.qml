@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Qelora
 
@@ -27,11 +26,11 @@ Item {
     readonly property var inputMethod: Qt.inputMethod
     readonly property real bottomGap: sheet.inputMethod.keyboardRectangle.height + 24
 
-    FileDialog {
-        id: picker
+    readonly property FilePicker picker: FilePicker {
         title: qsTr("اختيار ملف التقرير")
-        nameFilters: ReportUploader.nameFilters
-        onAccepted: sheet.form.chooseFile(picker.selectedFile)
+        filterLabel: ReportUploader.fileFilterLabel
+        extensions: ReportUploader.fileExtensions
+        onPicked: path => sheet.form.choosePath(path)
     }
 
     Flickable {
@@ -155,7 +154,7 @@ Item {
                 Accessible.name: sheet.form.fileChosen ? qsTr("الملف المرفق: %1، اختيار ملف آخر").arg(sheet.form.fileLabel)
                                                        : attachButton.text
                 Accessible.onPressAction: attachButton.clicked()
-                onClicked: picker.open()
+                onClicked: sheet.picker.open()
                 contentItem: RowLayout {
                     spacing: 8
                     Icon {
