@@ -14,8 +14,6 @@ void addComingPages(RouteTable &table)
 {
     table.add(QStringLiteral("/catalogs"), {});
     table.add(QStringLiteral("/telemedicine/:appointmentId"), {}, RouteTable::textSegment(1, "appointmentId"));
-    table.add(QStringLiteral("/marketplace/rfq"), {});
-    table.add(QStringLiteral("/marketplace/rfq/new"), {});
 }
 
 } // namespace
@@ -42,6 +40,7 @@ QString sampleLocation(const QString &pattern)
         {QStringLiteral("/telemedicine/:appointmentId"), QStringLiteral("/telemedicine/1")},
         {QStringLiteral("/marketplace/listing/:slug"), QStringLiteral("/marketplace/listing/omron-m3-bp-monitor")},
         {QStringLiteral("/marketplace/orders/:id"), QStringLiteral("/marketplace/orders/1")},
+        {QStringLiteral("/marketplace/rfq/:id"), QStringLiteral("/marketplace/rfq/1")},
     };
     return samples.value(pattern, pattern);
 }

@@ -1,7 +1,9 @@
 // The marketplace against a server: the catalogue's request for each filter,
 // the reply shapes that empty the lists, the purchase's body and its
 // failures through canned replies; then search, purchase, the orders' lists,
-// cancellation and another patient's refusal against the sandbox.
+// cancellation and another patient's refusal against the sandbox; then a
+// payment proof sent to the store's first account, which moves the order
+// to "payment_submitted" and brings the lists again.
 #include "FakeHttpServer.h"
 #include "SandboxProcess.h"
 
@@ -15,8 +17,13 @@
 #include "features/marketplace/CommerceActions.h"
 #include "features/marketplace/ListingFilter.h"
 #include "features/marketplace/MarketOrders.h"
+#include "features/marketplace/PaymentProofForm.h"
+#include "features/marketplace/StoreAccounts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -527,6 +534,100 @@ private slots:
         listing.load()->refresh();
         QVERIFY(Client::settled(listing.load()));
         QCOMPARE(listing.listing().availableStock, before + 2);
+    }
+
+    // The proof of a new order: the store's accounts, the form sent to the
+    // first account with the order's total, the file part named after the
+    // path's last component, and the order and lists fetched again.
+    void paymentProofJourneyAgainstTheSandbox()
+    {
+        test::SandboxProcess sandbox;
+        QVERIFY(sandbox.start());
+        Client c(sandbox);
+        QVERIFY(c.login(demoPhone, demoPhone));
+
+        ListingSource listing(*c.state->shared<ListingDetails>());
+        listing.setSlug(QStringLiteral("omron-rs2-wrist-bp"));
+        QVERIFY(Client::settled(listing.load()));
+        BuyNowRequest purchase{.deliveryAddress = QStringLiteral("صنعاء"), .deliveryPhone = demoPhone,
+                               .listingId = listing.listing().id, .customerNotes = {}, .quantity = 1};
+        std::optional<MarketOrder> bought;
+        bool finished = false;
+        QVERIFY(c.state->shared<CommerceActions>()->buyNow(purchase, [&](std::optional<MarketOrder> order) {
+            bought = order;
+            finished = true;
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 15000);
+        QVERIFY(bought);
+        const MarketOrder order = *bought;
+
+        MyOrdersModel pending(*c.orders(), QStringLiteral("pending_payment"));
+        MyOrdersModel submitted(*c.orders(), QStringLiteral("payment_submitted"));
+        QVERIFY(Client::settled(pending.load()));
+        QVERIFY(Client::settled(submitted.load()));
+        QVERIFY(idsOf(pending.records()).contains(order.id));
+        OrderSource detail(*c.orders());
+        detail.setOrderId(order.id);
+        QVERIFY(Client::settled(detail.load()));
+
+        PaymentProofForm form;
+        form.start(*c.state);
+        form.setOrder(detail.order());
+        QCOMPARE(form.storeKey(), QStringLiteral("al-razi-devices"));
+        QTRY_VERIFY_WITH_TIMEOUT(form.accounts()->isLoaded(), 15000);
+        QCOMPARE(form.accounts()->rowCount(), 3);
+        QCOMPARE(form.selectedIndex(), 0);
+        const StoreAccount first = form.accounts()->records().at(0);
+
+        // A file whose name holds backslashes: its last part names the upload.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("C:\\Users\\p\\receipt.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n" + QByteArray(100, 'x'));
+        file.close();
+        form.choosePath(path);
+        QCOMPARE(form.fileLabel(), QStringLiteral("receipt.pdf"));
+        form.setTransferNumber(QStringLiteral("  TRX-4471 "));
+        form.setSenderName(QStringLiteral(" محمد أحمد"));
+        form.setSenderPhone(QStringLiteral("774234456 "));
+        QVERIFY(sandbox.clearRequests());
+        QSignalSpy sent(&form, &PaymentProofForm::submitted);
+        QVERIFY(form.submit());
+        QVERIFY(sent.wait(15000));
+
+        QList<Json> posts;
+        for (const Json &entry : sandbox.requests())
+            if (entry.at("method") == "POST")
+                posts.append(entry);
+        QCOMPARE(posts.size(), qsizetype(1));
+        const Json &post = posts.at(0);
+        QCOMPARE(post.at("path"), Json("commerce/api/orders/" + order.id.toStdString() + "/submit-proof/"));
+        QCOMPARE(post.at("status"), Json(200));
+        const Json &fields = post.at("form");
+        QCOMPARE(fields.at("destination_account_id"), Json(first.id.toStdString()));
+        QCOMPARE(fields.at("transaction_reference"), Json("TRX-4471"));
+        QCOMPARE(fields.at("sender_full_name"), Json("محمد أحمد"));
+        QCOMPARE(fields.at("sender_phone"), Json("774234456"));
+        QCOMPARE(QString::fromStdString(fields.at("deposited_amount").get<std::string>()).toDouble(), order.grandTotal);
+        QVERIFY(QString::fromStdString(fields.at("deposited_amount").get<std::string>()).contains(u'.'));
+        QCOMPARE(post.at("files").size(), std::size_t(1));
+        QCOMPARE(post.at("files").at(0).at("name"), Json("receipt_image"));
+        QCOMPARE(post.at("files").at(0).at("filename"), Json("receipt.pdf"));
+        // The order and the lists come again with the server's new status.
+        QTRY_COMPARE_WITH_TIMEOUT(detail.order().status, QStringLiteral("payment_submitted"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!idsOf(pending.records()).contains(order.id), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(idsOf(submitted.records()).contains(order.id), 15000);
+        QVERIFY(!c.action()->isFailed());
+
+        // A second proof is refused in the server's words; the entries stay.
+        QSignalSpy refused(&form, &PaymentProofForm::refused);
+        form.setOrder(detail.order());
+        QVERIFY(form.submit());
+        QVERIFY(refused.wait(15000));
+        QCOMPARE(form.failureText(), QStringLiteral("لا يمكن رفع سند لهذا الطلب، فهو ليس بانتظار السداد"));
+        QCOMPARE(form.transferNumber(), QStringLiteral("  TRX-4471 "));
+        QCOMPARE(form.filePath(), path);
     }
 
     // Signed out, the orders are empty and nothing is asked.

@@ -6,7 +6,9 @@
 #include "QuickHarness.h"
 #include "SandboxProcess.h"
 
+#include "core/api/ApiClient.h"
 #include "core/session/SessionStore.h"
+#include "core/state/StateContainer.h"
 
 #include <QAccessible>
 #include <QQuickWindow>
@@ -223,6 +225,46 @@ private slots:
         QVERIFY(h);
         QTRY_VERIFY_WITH_TIMEOUT(shows(h->screen(), waitFor), 10000);
         screenReaderStarts();
+        VERIFY_ACCESSIBLE(h->window());
+    }
+
+    // The payment section of a demo order awaiting payment (its accounts'
+    // copy buttons and the attach button), then the proof sheet over it
+    // (drop-down, fields, attach and send buttons), narrow and wide.
+    void orderPaymentControlsNamed_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("narrow") << QSize(420, 800);
+        QTest::newRow("wide") << QSize(1280, 800);
+    }
+    void orderPaymentControlsNamed()
+    {
+        QFETCH(QSize, size);
+        const auto session = m_sandbox.signIn(QStringLiteral("774234456"), QStringLiteral("774234456"));
+        QVERIFY(session.is_object());
+        const QMap<QString, QString> stored = {
+            {SessionStore::accessTokenKey, QString::fromStdString(session.at("access").get<std::string>())},
+            {SessionStore::refreshTokenKey, QString::fromStdString(session.at("refresh").get<std::string>())}};
+        auto h = open(QStringLiteral("/marketplace/orders"), size, stored);
+        QVERIFY(h);
+        // The newest demo order awaiting payment, from the awaiting tab's list.
+        ApiCall *call = h->state().api().get(QStringLiteral("commerce/api/my-orders/"),
+                                             {{QStringLiteral("status"), QStringLiteral("pending_payment")}});
+        auto id = std::make_shared<QString>();
+        call->onFinished(h->window(), [id](const ApiCall &finished) {
+            if (finished.succeeded() && finished.response().isSuccessEnvelope() && !finished.response().data().empty())
+                *id = QString::fromStdString(finished.response().data()[0]["id"].dump()).remove(u'"');
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!id->isEmpty(), 10000);
+        h->router()->push(QStringLiteral("/marketplace/orders/") + *id);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(h->screen(), QStringLiteral("copyAccountButton")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(h->screen(), QStringLiteral("attachProofButton")), 10000);
+        screenReaderStarts();
+        VERIFY_ACCESSIBLE(h->window());
+        QQuickItem *attach = test::itemNamed(h->screen(), QStringLiteral("attachProofButton"));
+        QVERIFY(attach);
+        QMetaObject::invokeMethod(attach, "clicked");
+        QTRY_VERIFY_WITH_TIMEOUT(shows(h->window()->contentItem(), QStringLiteral("sendProofButton")), 5000);
         VERIFY_ACCESSIBLE(h->window());
     }
 

@@ -1,13 +1,18 @@
 // The marketplace's orders: reading an order and its parts, the status table
 // and the tabs, the reservation countdown, the WhatsApp message and link,
-// the orders' search, and the checkout's quantity and totals.
+// the orders' search, the checkout's quantity and totals, and the payment
+// proof: the store accounts' reader, the store key and the proof's form.
 
 #include "core/platform/DesktopServices.h"
+#include "core/platform/FileChoice.h"
 #include "core/session/MemorySecureStore.h"
 #include "core/state/StateContainer.h"
 #include "features/marketplace/CheckoutForm.h"
+#include "features/marketplace/CommerceActions.h"
 #include "features/marketplace/MarketOrder.h"
 #include "features/marketplace/MarketOrders.h"
+#include "features/marketplace/PaymentProofForm.h"
+#include "features/marketplace/StoreAccount.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -469,6 +474,127 @@ private slots:
         QCOMPARE(form.notes(), QString());
         form.close();
         QVERIFY(!form.isOpen());
+    }
+
+    // ---- Payment proof ----
+
+    void storeAccountFields_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        const QByteArray full = R"({"id": 7, "channel_type": "bank", "channel_type_display": "حساب بنكي",
+            "account_title": "صيدلية الشفاء", "account_number": "3012-4587", "bank_or_exchange_name": "بنك الكريمي",
+            "deposit_instructions_ar": "اكتب رقم الطلب", "qr_code_url": null, "supported_currency": "YER",
+            "currency_display": "ريال يمني"})";
+        QTest::newRow("id as number") << full << "id" << "7";
+        QTest::newRow("id as text") << QByteArray(R"({"id": "12"})") << "id" << "12";
+        QTest::newRow("channel display") << full << "channelTypeDisplay" << "حساب بنكي";
+        QTest::newRow("channel display missing") << QByteArray("{}") << "channelTypeDisplay" << "حساب مالي";
+        QTest::newRow("channel display null") << QByteArray(R"({"channel_type_display": null})")
+                                              << "channelTypeDisplay" << "حساب مالي";
+        QTest::newRow("title") << full << "accountTitle" << "صيدلية الشفاء";
+        QTest::newRow("title missing") << QByteArray("{}") << "accountTitle" << "";
+        QTest::newRow("number as number") << QByteArray(R"({"account_number": 777120450})") << "accountNumber"
+                                          << "777120450";
+        QTest::newRow("number missing") << QByteArray("{}") << "accountNumber" << "";
+        QTest::newRow("institution") << full << "bankOrExchangeName" << "بنك الكريمي";
+        QTest::newRow("row title") << full << "rowTitle" << "حساب بنكي (صيدلية الشفاء)";
+        QTest::newRow("row title by default") << QByteArray("{}") << "rowTitle" << "حساب مالي ()";
+        QTest::newRow("choice") << full << "choiceText" << "حساب بنكي: 3012-4587";
+    }
+    void storeAccountFields()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, field);
+        const auto account = json::readRecord(parse(json), readStoreAccount);
+        QVERIFY(account);
+        const QMetaProperty property =
+            StoreAccount::staticMetaObject.property(StoreAccount::staticMetaObject.indexOfProperty(field.toLatin1()));
+        QVERIFY2(property.isValid(), qPrintable(field));
+        QTEST(property.readOnGadget(&*account).toString(), "expected");
+    }
+
+    void storeKey_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("slug") << QByteArray(R"({"id": 41, "seller_store_slug": "al-razi-devices"})")
+                              << "al-razi-devices";
+        QTest::newRow("empty slug") << QByteArray(R"({"id": 41, "seller_store_slug": ""})") << "41";
+        QTest::newRow("no slug") << QByteArray(R"({"id": "41"})") << "41";
+        QTest::newRow("null slug") << QByteArray(R"({"id": 41, "seller_store_slug": null})") << "41";
+    }
+    void storeKey()
+    {
+        QFETCH(QByteArray, json);
+        const auto order = orderFrom(json);
+        QVERIFY(order);
+        QTEST(storeKeyOf(*order), "key");
+    }
+
+    void proofFormParts_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("amountText");
+        QTest::newRow("whole") << 1500.0 << "1500.0";
+        QTest::newRow("fraction") << 1234.5 << "1234.5";
+        QTest::newRow("large whole") << 2500000.0 << "2500000.0";
+        QTest::newRow("zero") << 0.0 << "0.0";
+    }
+    void proofFormParts()
+    {
+        QFETCH(double, amount);
+        PaymentProofRequest request;
+        request.orderId = QStringLiteral("41");
+        request.destinationAccountId = QStringLiteral("9");
+        request.transactionReference = QStringLiteral("  TRX-881 \t");
+        request.senderFullName = QStringLiteral(" محمد أحمد ");
+        request.senderPhone = QStringLiteral(" 774234456\n");
+        request.depositedAmount = amount;
+        request.receiptPath = QStringLiteral("C:\\Users\\p\\receipt.pdf");
+        const MultipartForm form = paymentProofForm(request);
+        QStringList names, values;
+        for (const auto &[name, value] : form.fields) {
+            names << name;
+            values << value;
+        }
+        QCOMPARE(names, (QStringList{"destination_account_id", "transaction_reference", "sender_full_name",
+                                     "sender_phone", "deposited_amount"}));
+        QFETCH(QString, amountText);
+        QCOMPARE(values, (QStringList{"9", "TRX-881", QStringLiteral("محمد أحمد"), "774234456", amountText}));
+        QCOMPARE(form.files.size(), qsizetype(1));
+        QCOMPARE(form.files.at(0).field, QStringLiteral("receipt_image"));
+        QCOMPARE(form.files.at(0).path, request.receiptPath);
+        // The part is named after the path's last component, whatever the separator.
+        QCOMPARE(fileDisplayName(form.files.at(0).path), QStringLiteral("receipt.pdf"));
+    }
+
+    // The form's own rules without accounts: what is missing, the label of
+    // the attach button and the file types it takes.
+    void proofFormWithoutAccounts()
+    {
+        PaymentProofForm form;
+        QCOMPARE(form.selectedIndex(), -1);
+        QCOMPARE(form.fileLabel(), QStringLiteral("إرفاق صورة السند أو الإشعار *"));
+        QCOMPARE(form.missing().size(), qsizetype(3));
+        form.setTransferNumber(QStringLiteral("   "));
+        QCOMPARE(form.missing().size(), qsizetype(3));
+        form.setTransferNumber(QStringLiteral("TRX-1"));
+        QCOMPARE(form.missing().size(), qsizetype(2));
+        form.choosePath(QStringLiteral("/tmp/receipt.exe"));
+        QVERIFY(!form.fileChosen());
+        QVERIFY(!form.fileError().isEmpty());
+        form.choosePath(QStringLiteral("C:\\Users\\p\\Receipt.PDF"));
+        QVERIFY(form.fileChosen());
+        QVERIFY(form.fileError().isEmpty());
+        QCOMPARE(form.fileLabel(), QStringLiteral("Receipt.PDF"));
+        form.choosePath(QString()); // the picker was cancelled
+        QCOMPARE(form.fileLabel(), QStringLiteral("Receipt.PDF"));
+        // Only the account is missing now: the store has none.
+        QCOMPARE(form.missing(), QStringList{QStringLiteral("لا يوجد حساب للبائع يمكن إرسال السند إليه، يرجى التواصل مع البائع")});
+        // Not started, nothing sent.
+        QVERIFY(!form.submit());
     }
 };
 

@@ -49,6 +49,8 @@ private slots:
                                        << QVariantMap{{"id", "ORD-1"}} << -1;
         QTest::newRow("orders") << "/marketplace/orders" << "/marketplace/orders" << QVariantMap{} << -1;
         QTest::newRow("new rfq") << "/marketplace/rfq/new" << "/marketplace/rfq/new" << QVariantMap{} << -1;
+        QTest::newRow("rfq list") << "/marketplace/rfq" << "/marketplace/rfq" << QVariantMap{} << -1;
+        QTest::newRow("rfq by id") << "/marketplace/rfq/7" << "/marketplace/rfq/:id" << QVariantMap{{"id", "7"}} << -1;
         QTest::newRow("telemedicine") << "/telemedicine/44" << "/telemedicine/:appointmentId"
                                       << QVariantMap{{"appointmentId", "44"}} << -1;
         QTest::newRow("home tab") << "/home" << "/home" << QVariantMap{} << 0;
@@ -82,7 +84,7 @@ private slots:
             location.replace(QRegularExpression(":[A-Za-z]+"), QStringLiteral("1"));
             QCOMPARE(parseRoute(location).pattern, pattern);
         }
-        QCOMPARE(routePatterns().size(), 25);
+        QCOMPARE(routePatterns().size(), 26);
     }
 
     void goPushBack()

@@ -103,6 +103,7 @@ void marketplace::catalogueRoutes(Router &api, Router &admin) {
 void marketplace::routes(Router &api, Router &admin) {
   catalogueRoutes(api, admin);
   orderRoutes(api, admin);
+  paymentRoutes(api, admin);
 }
 
 }  // namespace qelora::sandbox

@@ -16,8 +16,9 @@ void schema(Db &db);                      // MarketplaceSchema.cpp
 void seed(Seeding &seeding);              // MarketplaceSeed.cpp: the catalogue, then the demo patient's orders
 void routes(Router &api, Router &admin);  // CatalogueHandlers.cpp and OrderHandlers.cpp
 
-// The two halves of `routes`.
+// The parts of `routes`.
 void catalogueRoutes(Router &api, Router &admin);  // CatalogueHandlers.cpp
 void orderRoutes(Router &api, Router &admin);      // OrderHandlers.cpp
+void paymentRoutes(Router &api, Router &admin);    // PaymentHandlers.cpp: store accounts, payment proofs
 
 }  // namespace qelora::sandbox::marketplace

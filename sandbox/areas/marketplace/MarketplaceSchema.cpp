@@ -1,6 +1,6 @@
-// Tables of the marketplace: stores, categories, listings with their price
-// tiers and pictures, orders with their items, payment proofs and delivery
-// manifests, and the marketplace clock's offset.
+// Tables of the marketplace: stores with their payment accounts, categories,
+// listings with their price tiers and pictures, orders with their items,
+// payment proofs and delivery manifests, and the marketplace clock's offset.
 #include "MarketplaceArea.h"
 
 #include "core/Db.h"
@@ -27,6 +27,22 @@ CREATE TABLE IF NOT EXISTS market_stores (
   rating                 REAL NOT NULL DEFAULT 5.0,
   total_completed_orders INTEGER NOT NULL DEFAULT 0
 );
+
+-- The accounts a store takes payments into, in `position` order.
+CREATE TABLE IF NOT EXISTS market_store_accounts (
+  id                      INTEGER PRIMARY KEY AUTOINCREMENT,
+  store_id                INTEGER NOT NULL REFERENCES market_stores(id) ON DELETE CASCADE,
+  position                INTEGER NOT NULL DEFAULT 0,
+  channel_type            TEXT NOT NULL,
+  channel_type_display    TEXT NOT NULL,
+  account_title           TEXT NOT NULL,
+  account_number          TEXT NOT NULL,
+  bank_or_exchange_name   TEXT NOT NULL DEFAULT '',
+  deposit_instructions_ar TEXT NOT NULL DEFAULT '',
+  qr_code_url             TEXT,
+  supported_currency      TEXT NOT NULL DEFAULT 'YER'
+);
+CREATE INDEX IF NOT EXISTS market_store_accounts_store ON market_store_accounts(store_id, position);
 
 CREATE TABLE IF NOT EXISTS market_categories (
   id            INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -3,6 +3,7 @@
 #include "MarketplaceArea.h"
 
 #include "SeedData.h"
+#include "StoreAccounts.h"
 #include "core/Seeding.h"
 
 namespace qelora::sandbox::marketplace {
@@ -13,6 +14,8 @@ void seed(Seeding &seeding) {
     if (seeding.wasEmpty("market_orders"))
       seedDemoOrders(seeding.db);
   }
+  if (seeding.wasEmpty("market_store_accounts"))
+    seedStoreAccounts(seeding.db);
   seeding.afterCommit([&seeding] { writeListingPictures(seeding.db, seeding.media); });
 }
 

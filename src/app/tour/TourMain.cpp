@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -273,6 +274,38 @@ int main(int argc, char *argv[])
                       router->push(QStringLiteral("/marketplace/orders/1"));
                   },
                   1800});
+    // A demo order awaiting payment (the newest, at the blood-pressure
+    // monitor's store): its page scrolled down to the store's accounts, and
+    // the receipt sheet over it.
+    const QString awaitingOrder = QStringLiteral("/marketplace/orders/12");
+    steps.append({QStringLiteral("order-payment-signed-in"),
+                  [router, window, awaitingOrder] {
+                      router->go(QStringLiteral("/marketplace"));
+                      router->push(awaitingOrder);
+                      QTimer::singleShot(1500, window, [window] {
+                          QQuickItem *body = itemNamed(window->contentItem(), QStringLiteral("orderContent"));
+                          QQuickItem *card = itemNamed(window->contentItem(), QStringLiteral("storeAccountsCard"));
+                          if (!body || !card)
+                              return;
+                          const qreal most = std::max<qreal>(0, body->property("contentHeight").toReal() - body->height());
+                          const qreal cardTop = card->mapToItem(body->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+                          body->setProperty("contentY", std::min(most, std::max<qreal>(0, cardTop - 120)));
+                      });
+                  },
+                  2400});
+    steps.append({QStringLiteral("order-proof-sheet-signed-in"),
+                  [router, awaitingOrder, &engine] {
+                      router->go(QStringLiteral("/marketplace"));
+                      router->push(awaitingOrder);
+                      // The sheet opens from the order once its accounts have loaded.
+                      QTimer::singleShot(1500, &engine, [&engine] {
+                          auto *stack = engine.rootObjects().constFirst()->findChild<QObject *>(QStringLiteral("rootStack"));
+                          auto *page = stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+                          if (page)
+                              QMetaObject::invokeMethod(page, "openProofSheet");
+                      });
+                  },
+                  3000});
     // The medical file as the demo patient: its three tabs, and the sheet
     // that adds an outside report.
     const auto showFileTab = [router, window](int index) {

@@ -3,10 +3,10 @@
 #include "core/api/RenewalClient.h"
 #include "core/api/ReplyTimeLimits.h"
 #include "core/api/RequestSigner.h"
+#include "core/platform/FileChoice.h"
 #include "core/session/SessionStore.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -222,13 +222,13 @@ QNetworkReply *ApiClient::sendPrepared(ApiCall *call, PreparedRequest prepared, 
     for (const FilePart &file : form->files) {
         auto *device = new QFile(file.path, multipart);
         if (!device->open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("تعذر قراءة الملف: %1").arg(QFileInfo(file.path).fileName());
+            *error = QStringLiteral("تعذر قراءة الملف: %1").arg(fileDisplayName(file.path));
             delete multipart;
             return nullptr;
         }
         QHttpPart part;
         part.setRawHeader("Content-Disposition", "form-data; name=" + quotedHeaderValue(file.field)
-                                                     + "; filename=" + quotedHeaderValue(QFileInfo(file.path).fileName()));
+                                                     + "; filename=" + quotedHeaderValue(fileDisplayName(file.path)));
         part.setRawHeader("Content-Type", "application/octet-stream");
         part.setBodyDevice(device);
         multipart->append(part);

@@ -3,6 +3,7 @@
 #include "core/api/ApiClient.h"
 #include "core/state/Action.h"
 #include "core/state/StateContainer.h"
+#include "core/ui/Format.h"
 #include "features/marketplace/Catalogue.h"
 #include "features/marketplace/MarketOrders.h"
 
@@ -19,6 +20,23 @@ QString buyNowFailureText()
 QString cancelOrderFailureText()
 {
     return QStringLiteral("فشل إلغاء الطلب");
+}
+
+QString paymentProofFailureText()
+{
+    return QStringLiteral("فشل رفع السند المالي");
+}
+
+MultipartForm paymentProofForm(const PaymentProofRequest &request)
+{
+    MultipartForm form;
+    form.fields = {{QStringLiteral("destination_account_id"), request.destinationAccountId},
+                   {QStringLiteral("transaction_reference"), request.transactionReference.trimmed()},
+                   {QStringLiteral("sender_full_name"), request.senderFullName.trimmed()},
+                   {QStringLiteral("sender_phone"), request.senderPhone.trimmed()},
+                   {QStringLiteral("deposited_amount"), decimalText(request.depositedAmount)}};
+    form.files = {FilePart{QStringLiteral("receipt_image"), request.receiptPath}};
+    return form;
 }
 
 json::Json buyNowBody(const BuyNowRequest &request)
@@ -83,6 +101,32 @@ bool CommerceActions::cancelOrder(const QString &orderId, std::function<void(boo
                 failure = finished.failure();
             } else if (!finished.response().isSuccessEnvelope()) {
                 failure = ApiFailure{cancelOrderFailureText()};
+            } else {
+                MarketOrders *orders = state->shared<MarketOrders>();
+                orders->invalidateOrder(orderId);
+                orders->invalidateLists();
+            }
+            finish(failure);
+            if (done)
+                done(!failure);
+        });
+    });
+}
+
+bool CommerceActions::submitPaymentProof(const PaymentProofRequest &request, std::function<void(bool)> done)
+{
+    StateContainer *state = &m_state;
+    const QString orderId = request.orderId;
+    const MultipartForm form = paymentProofForm(request);
+    return m_action->run([state, orderId, form, done](QObject *context, Action::Done finish) {
+        ApiCall *call =
+            state->api().post(QStringLiteral("commerce/api/orders/%1/submit-proof/").arg(pathSegment(orderId)), form);
+        call->onFinished(context, [state, orderId, done, finish](const ApiCall &finished) {
+            std::optional<Failure> failure;
+            if (!finished.succeeded()) {
+                failure = finished.failure();
+            } else if (!finished.response().isSuccessEnvelope()) {
+                failure = ApiFailure::fromEnvelope(finished.response(), paymentProofFailureText());
             } else {
                 MarketOrders *orders = state->shared<MarketOrders>();
                 orders->invalidateOrder(orderId);

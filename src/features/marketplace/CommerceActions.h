@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/ApiCall.h"
 #include "features/marketplace/MarketOrder.h"
 
 #include <QObject>
@@ -26,6 +27,28 @@ struct BuyNowRequest
     QString customerNotes;
     qint64 quantity = 1;
 };
+
+// What a payment proof sends for an order: the store account paid into, the
+// transfer's number, the depositor's name and phone, the amount (always the
+// order's grand total) and the receipt's local path.
+struct PaymentProofRequest
+{
+    QString orderId;
+    QString destinationAccountId;
+    QString transactionReference;
+    QString senderFullName;
+    QString senderPhone;
+    double depositedAmount = 0;
+    QString receiptPath;
+};
+
+// The multipart form of a payment proof, parts in this order:
+// destination_account_id, transaction_reference, sender_full_name and
+// sender_phone (the three trimmed), deposited_amount (decimal text with at
+// least one fraction digit: 1500 -> "1500.0"), then the file part
+// receipt_image streamed from the receipt's path (named after the path's
+// last component, whatever its separator).
+MultipartForm paymentProofForm(const PaymentProofRequest &request);
 
 // The JSON body of a purchase, keys in this order: listing_id, quantity,
 // delivery_address, delivery_phone, delivery_recipient_name (always ""),
@@ -68,6 +91,13 @@ public:
     // The same for QML; cancelFinished() tells the outcome.
     Q_INVOKABLE void cancelOrder(const QString &orderId);
 
+    // POST "commerce/api/orders/{id}/submit-proof/" with paymentProofForm.
+    // On "success" the order and every list of orders are marked stale and
+    // `done` gets true; otherwise the state holds the failure (the server's
+    // message, or "فشل رفع السند المالي") and `done` gets false. Returns
+    // whether the submission started.
+    bool submitPaymentProof(const PaymentProofRequest &request, std::function<void(bool)> done);
+
 signals:
     void cancelFinished(const QString &orderId, bool cancelled);
 
@@ -79,5 +109,6 @@ private:
 // The texts of a refused purchase and cancellation without message.
 QString buyNowFailureText();
 QString cancelOrderFailureText();
+QString paymentProofFailureText();
 
 } // namespace qelora

@@ -16,6 +16,25 @@ ScreenPage {
         orderId: page.route && page.route.params.id !== undefined ? page.route.params.id : ""
     }
     readonly property marketOrder order: detail.order
+    // The payment proof of this order: the store's accounts (asked for
+    // whatever the status) and the sheet's entries, which stay while the
+    // page does. A proof the server took brings the order back anew.
+    readonly property PaymentProofForm proof: PaymentProofForm {
+        order: page.order
+    }
+
+    // The system's file dialog for the receipt; a file picked after the
+    // sheet closed still lands in the proof.
+    readonly property FilePicker receiptPicker: FilePicker {
+        title: qsTr("اختيار صورة السند أو الإشعار")
+        filterLabel: page.proof.fileFilterLabel
+        extensions: page.proof.fileExtensions
+        onPicked: path => page.proof.choosePath(path)
+    }
+
+    function openProofSheet() {
+        App.router.openSheet(Qt.resolvedUrl("PaymentProofSheet.qml"), { "screen": page })
+    }
 
     // The number with its "#" is isolated left to right inside the Arabic
     // title (else the "#" lands after the number).
@@ -193,13 +212,12 @@ ScreenPage {
                 }
             }
 
-            // The payment section (receipt and store accounts) takes its
-            // place here while payment is awaited.
-            Item {
-                objectName: "paymentSection"
+            // The store's accounts and the receipt, while payment is awaited.
+            PaymentSection {
                 Layout.fillWidth: true
                 visible: page.order.isAwaitingPayment
-                implicitHeight: 0
+                form: page.proof
+                onAttachRequested: page.openProofSheet()
             }
 
             AppCard {
