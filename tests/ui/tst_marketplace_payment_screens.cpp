@@ -199,7 +199,8 @@ private slots:
         fill(s, QStringLiteral("  TRX-7781 "), true);
         QCOMPARE(m_picks.size(), qsizetype(1));
         QCOMPARE(s.find("proofAccountBox")->property("displayText").toString(),
-                 str(expected[0]["channel_type_display"]) + QStringLiteral(": ") + str(expected[0]["account_number"]));
+                 str(expected[0]["channel_type_display"]) + QStringLiteral(": ") + QChar(0x2066)
+                     + str(expected[0]["account_number"]) + QChar(0x2069));
         QCOMPARE(s.text("receiptFileLabel"), QStringLiteral("transfer-slip.pdf"));
         h->shots(QStringLiteral("order-proof-sheet"));
         s.press("sendProofButton");

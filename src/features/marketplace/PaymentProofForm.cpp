@@ -63,8 +63,10 @@ void PaymentProofForm::setOrder(const MarketOrder &order)
 QStringList PaymentProofForm::accountChoices() const
 {
     QStringList choices;
+    // The number reads left to right inside the Arabic entry (else a number
+    // with hyphens comes out with its groups reversed).
     for (const StoreAccount &account : m_accounts->records())
-        choices.append(account.choiceText());
+        choices.append(QStringLiteral("%1: \u2066%2\u2069").arg(account.channelTypeDisplay, account.accountNumber));
     return choices;
 }
 

@@ -36,7 +36,8 @@ class PaymentProofForm : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString storeKey READ storeKey NOTIFY orderChanged)
     // The store's accounts in the server's order.
     Q_PROPERTY(qelora::StoreAccountsModel *accounts READ accounts CONSTANT)
-    // The drop-down's entries: "{channel_type_display}: {account_number}".
+    // The drop-down's entries: "{channel_type_display}: {account_number}",
+    // the number isolated left to right.
     Q_PROPERTY(QStringList accountChoices READ accountChoices NOTIFY accountsChanged)
     // The account a proof goes to: the chosen one, else the first (-1: none).
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
