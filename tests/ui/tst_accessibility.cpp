@@ -214,6 +214,10 @@ private slots:
         // The stored token is not the server's: the readings' load fails.
         QTest::newRow("vital signs, failed load") << "/vitals-tracker" << narrow << true << "vitalsError";
         QTest::newRow("vital signs, signed out") << "/vitals-tracker" << wide << false << "vitalsEmpty";
+        QTest::newRow("drug tenders") << "/marketplace/rfq" << narrow << false << "rfqCard";
+        QTest::newRow("new tender request, signed out") << "/marketplace/rfq/new" << wide << false << "signInPrompt";
+        QTest::newRow("new tender request, signed in") << "/marketplace/rfq/new" << narrow << true << "publishRfqButton";
+        QTest::newRow("tender request with quotes") << "/marketplace/rfq/1" << wide << false << "quoteCard";
     }
     void screensNameEveryControl()
     {

@@ -419,6 +419,27 @@ int main(int argc, char *argv[])
                       router->push(QStringLiteral("/vaccinations"));
                   },
                   1800});
+    // The drug tenders: the open requests, the new-request form (signed in,
+    // with its publish button) and the first seeded request with its three
+    // quotes, each pushed above the catalogue.
+    steps.append({QStringLiteral("rfq-list"),
+                  [router] {
+                      router->go(QStringLiteral("/marketplace"));
+                      router->push(QStringLiteral("/marketplace/rfq"));
+                  },
+                  1800});
+    steps.append({QStringLiteral("rfq-new"),
+                  [router] {
+                      router->go(QStringLiteral("/marketplace"));
+                      router->push(QStringLiteral("/marketplace/rfq/new"));
+                  },
+                  1200});
+    steps.append({QStringLiteral("rfq-detail"),
+                  [router] {
+                      router->go(QStringLiteral("/marketplace"));
+                      router->push(QStringLiteral("/marketplace/rfq/1"));
+                  },
+                  1800});
     steps.append({QStringLiteral("sign-out"),
                   [container] {
                       container->shared<qelora::PatientAppointments>()->appointments()->unwatch();
