@@ -214,6 +214,10 @@ private slots:
         // The stored token is not the server's: the readings' load fails.
         QTest::newRow("vital signs, failed load") << "/vitals-tracker" << narrow << true << "vitalsError";
         QTest::newRow("vital signs, signed out") << "/vitals-tracker" << wide << false << "vitalsEmpty";
+        QTest::newRow("fee payment, narrow")
+            << "/payment/1?doctor=%D8%AE%D8%A7%D9%84%D8%AF%20%D8%A7%D9%84%D9%85%D9%82%D8%B7%D8%B1%D9%8A&fee=5000" << narrow
+            << false << "paymentMethodCard1";
+        QTest::newRow("fee payment, wide") << "/payment/1" << wide << true << "paymentMethodCard4";
         QTest::newRow("drug tenders") << "/marketplace/rfq" << narrow << false << "rfqCard";
         QTest::newRow("new tender request, signed out") << "/marketplace/rfq/new" << wide << false << "signInPrompt";
         QTest::newRow("new tender request, signed in") << "/marketplace/rfq/new" << narrow << true << "publishRfqButton";
@@ -269,6 +273,21 @@ private slots:
         QVERIFY(attach);
         QMetaObject::invokeMethod(attach, "clicked");
         QTRY_VERIFY_WITH_TIMEOUT(shows(h->window()->contentItem(), QStringLiteral("sendProofButton")), 5000);
+        VERIFY_ACCESSIBLE(h->window());
+    }
+
+    // The fee payment with a transfer account chosen: its reference field and
+    // receipt button are named too.
+    void feePaymentReceiptControlsNamed()
+    {
+        auto h = open(QStringLiteral("/payment/1?fee=5000"), QSize(420, 800));
+        QVERIFY(h);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(h->screen(), QStringLiteral("paymentMethodCard1")), 10000);
+        QQuickItem *bank = test::itemNamed(h->screen(), QStringLiteral("paymentMethodCard1"));
+        QVERIFY(bank);
+        QMetaObject::invokeMethod(bank, "clicked");
+        QTRY_VERIFY(shows(h->screen(), QStringLiteral("attachReceiptButton")));
+        screenReaderStarts();
         VERIFY_ACCESSIBLE(h->window());
     }
 

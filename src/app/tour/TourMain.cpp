@@ -239,6 +239,31 @@ int main(int argc, char *argv[])
                           appointments.isEmpty() ? QVariant() : QVariant::fromValue(appointments.constFirst()));
                   },
                   1200});
+    // The fee payment of the demo patient's next visit (its transfer waits
+    // for the hospital's check), with the first bank account chosen.
+    steps.append({QStringLiteral("fee-payment-signed-in"),
+                  [container, window] {
+                      const auto &appointments =
+                          container->shared<qelora::PatientAppointments>()->appointments()->value().items;
+                      QString location = QStringLiteral("/payment/1");
+                      for (const qelora::Appointment &appointment : appointments) {
+                          if (appointment.status == QLatin1String("scheduled")) {
+                              location = QStringLiteral("/payment/%1?doctor=%2&fee=%3")
+                                             .arg(appointment.id)
+                                             .arg(QString::fromLatin1(QUrl::toPercentEncoding(appointment.doctorName)))
+                                             .arg(appointment.feesCollected, 0, 'f', 1);
+                              break;
+                          }
+                      }
+                      container->router()->go(QStringLiteral("/my-appointments"));
+                      container->router()->push(location);
+                      // The accounts come from the server: choose one once they show.
+                      QTimer::singleShot(1200, window, [window] {
+                          if (QQuickItem *card = itemNamed(window->contentItem(), QStringLiteral("paymentMethodCard1")))
+                              QMetaObject::invokeMethod(card, "clicked");
+                      });
+                  },
+                  2200});
     // The marketplace as the demo patient: the catalogue, a listing, its
     // checkout sheet, the orders and the first of them.
     const QString listing = QStringLiteral("/marketplace/listing/omron-m3-bp-monitor");

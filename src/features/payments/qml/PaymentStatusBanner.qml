@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Qelora
 
 // The state of the appointment's earlier payment: green when verified, red
@@ -15,7 +14,7 @@ Rectangle {
     readonly property string rejectionText: PaymentTexts.rejection(banner.status)
     readonly property string referenceText: PaymentTexts.reference(banner.status)
 
-    implicitHeight: row.implicitHeight + 28
+    implicitHeight: Math.max(lines.implicitHeight, statusIcon.height) + 28
     radius: 14
     color: Theme.tint(banner.toneColour, 0.08)
     border.color: Theme.tint(banner.toneColour, 0.45)
@@ -25,49 +24,57 @@ Rectangle {
                      + (banner.rejectionText.length > 0 ? "، " + banner.rejectionText : "")
                      + (banner.referenceText.length > 0 ? "، " + banner.referenceText : "")
 
-    RowLayout {
-        id: row
-        anchors.fill: parent
-        anchors.margins: 14
-        spacing: 12
-        Icon {
-            objectName: "paymentStatusIcon"
-            Layout.alignment: Qt.AlignTop
-            name: banner.tone === "verified" ? "verified" : banner.tone === "rejected" ? "cancel" : "pending"
-            size: 28
+    // Plain anchors and a column: the banner's height follows the lines,
+    // whose wrapping follows the banner's width, with no layout between
+    // them to measure twice.
+    Icon {
+        id: statusIcon
+        objectName: "paymentStatusIcon"
+        anchors.left: parent.left
+        anchors.leftMargin: 14
+        anchors.top: parent.top
+        anchors.topMargin: 14
+        name: banner.tone === "verified" ? "verified" : banner.tone === "rejected" ? "cancel" : "pending"
+        size: 28
+        color: banner.toneColour
+    }
+    Column {
+        id: lines
+        anchors.left: statusIcon.right
+        anchors.leftMargin: 12
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        y: 14
+        spacing: 4
+        Label {
+            objectName: "paymentStatusLine"
+            width: lines.width
+            text: PaymentTexts.stateLine(banner.status)
             color: banner.toneColour
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.WordWrap
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 4
-            Label {
-                objectName: "paymentStatusLine"
-                Layout.fillWidth: true
-                text: PaymentTexts.stateLine(banner.status)
-                color: banner.toneColour
-                font.pixelSize: Theme.fontBody
-                font.bold: true
-                wrapMode: Text.WordWrap
-            }
-            Label {
-                objectName: "paymentRejectionLine"
-                Layout.fillWidth: true
-                visible: banner.rejectionText.length > 0
-                text: banner.rejectionText
-                color: Theme.alert
-                font.pixelSize: Theme.fontSmall
-                wrapMode: Text.WordWrap
-            }
-            Label {
-                objectName: "paymentReferenceLine"
-                Layout.fillWidth: true
-                visible: banner.referenceText.length > 0
-                text: banner.referenceText
-                color: Theme.darkText
-                font.pixelSize: Theme.fontSmall
-                horizontalAlignment: Text.AlignLeft
-                wrapMode: Text.WrapAnywhere
-            }
+        Label {
+            objectName: "paymentRejectionLine"
+            width: lines.width
+            visible: banner.rejectionText.length > 0
+            text: banner.rejectionText
+            color: Theme.alert
+            font.pixelSize: Theme.fontSmall
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.WordWrap
+        }
+        Label {
+            objectName: "paymentReferenceLine"
+            width: lines.width
+            visible: banner.referenceText.length > 0
+            text: banner.referenceText
+            color: Theme.darkText
+            font.pixelSize: Theme.fontSmall
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.WrapAnywhere
         }
     }
 }
