@@ -257,6 +257,10 @@ private slots:
         QCOMPARE(inCard(card(s, 1), "paymentMethodRadio"), QStringLiteral("radio_button_checked"));
         QTRY_VERIFY(s.find("submitPaymentButton")->isEnabled());
         QCOMPARE(sent(id).size(), 1);
+        h->shots(QStringLiteral("fee-payment-refused"), [&s] {
+            QQuickItem *flick = s.find("feePaymentFlick");
+            flick->setProperty("contentY", qMax(0.0, flick->property("contentHeight").toReal() - flick->height()));
+        });
 
         s.press("submitPaymentButton");
         QTRY_COMPARE_WITH_TIMEOUT(sent(id).size(), 2, 10000);

@@ -185,6 +185,9 @@ ScreenPage {
                     objectName: "attachReceiptButton"
                     Layout.fillWidth: true
                     implicitHeight: Math.max(Theme.scaled(48), attachButton.implicitContentHeight + 20)
+                    // The whole height is the frame (the style would inset it).
+                    topInset: 0
+                    bottomInset: 0
                     text: page.form.receiptLabel
                     focusPolicy: Qt.StrongFocus
                     Accessible.name: page.form.receiptChosen
