@@ -313,7 +313,7 @@ private slots:
             QCOMPARE(test::itemNamed(quotes[i], QStringLiteral("quoteLeadTime"))->property("text").toString(),
                      QStringLiteral("التوريد خلال %1 أيام").arg(q.at("available_lead_time_days").get<qint64>()));
             QCOMPARE(test::itemNamed(quotes[i], QStringLiteral("quoteValidUntil"))->property("text").toString(),
-                     QStringLiteral("العرض ساري حتى ") + textOf(q, "quote_valid_until"));
+                     QStringLiteral("العرض ساري حتى ") + QChar(0x2066) + textOf(q, "quote_valid_until") + QChar(0x2069));
             QCOMPARE(test::itemNamed(quotes[i], QStringLiteral("quoteAccepted"))->isVisible(),
                      q.at("is_accepted").get<bool>());
         }

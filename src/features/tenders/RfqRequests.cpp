@@ -91,6 +91,7 @@ void RfqRecord::follow(RfqListSource *source)
         return;
     m_source = source;
     connect(source->load(), &Load::stateChanged, this, &RfqRecord::changed);
+    emit loadChanged();
     emit changed();
 }
 

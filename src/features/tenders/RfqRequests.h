@@ -79,7 +79,7 @@ class RfqRecord : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString rfqId READ rfqId WRITE setRfqId NOTIFY changed)
-    Q_PROPERTY(qelora::Load *load READ load NOTIFY changed)
+    Q_PROPERTY(qelora::Load *load READ load NOTIFY loadChanged)
     // The list is at hand and holds the id.
     Q_PROPERTY(bool found READ isFound NOTIFY changed)
     Q_PROPERTY(qelora::RfqRequest request READ request NOTIFY changed)
@@ -100,6 +100,7 @@ public:
 
 signals:
     void changed();
+    void loadChanged();
 
 private:
     void follow(RfqListSource *source);

@@ -76,8 +76,9 @@ AppCard {
             Item { Layout.fillWidth: true }
             Label {
                 objectName: "quoteValidUntil"
-                visible: card.quote.validUntilText.length > 0
-                text: card.quote.validUntilText
+                visible: card.quote.validUntil.trim().length > 0
+                // The date reads left to right inside the Arabic line.
+                text: qsTr("العرض ساري حتى %1").arg("\u2066" + card.quote.validUntil + "\u2069")
                 color: Theme.secondaryText
                 font.pixelSize: Theme.fontCaption
             }

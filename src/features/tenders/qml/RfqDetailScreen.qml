@@ -29,6 +29,7 @@ ScreenPage {
         property string iconName
         property string label
         property string value
+        property bool leftToRight: false
         visible: info.value.length > 0
         Layout.fillWidth: true
         spacing: 8
@@ -40,12 +41,18 @@ ScreenPage {
         }
         Label {
             objectName: "rfqInfoValue"
-            Layout.fillWidth: true
-            text: info.value
+            // A date keeps its own width (and its left-to-right order) beside
+            // its label; other values take the rest of the line, right to left.
+            Layout.fillWidth: !info.leftToRight
+            text: info.leftToRight ? "\u200E" + info.value : "\u200F" + info.value
             color: Theme.darkText
             font.pixelSize: Theme.fontSmall
             font.bold: true
             wrapMode: Text.WordWrap
+        }
+        Item {
+            visible: info.leftToRight
+            Layout.fillWidth: true
         }
     }
 
@@ -154,6 +161,7 @@ ScreenPage {
                             iconName: "event"
                             label: qsTr("ينتهي في:")
                             value: page.request.expiryDate
+                            leftToRight: true
                         }
                         InfoRow {
                             objectName: "rfqBuyer"
