@@ -874,6 +874,57 @@
         </message>
     </context>
     <context>
+        <name>FeePaymentScreen</name>
+        <message>
+            <source>سداد رسوم الكشف الطبي</source>
+            <translation>سداد رسوم الكشف الطبي</translation>
+        </message>
+        <message>
+            <source>الطبيب المعالج</source>
+            <translation>الطبيب المعالج</translation>
+        </message>
+        <message>
+            <source>تم إرسال إشعار السداد بنجاح إلى المستشفى للمراجعة والاعتماد</source>
+            <translation>تم إرسال إشعار السداد بنجاح إلى المستشفى للمراجعة والاعتماد</translation>
+        </message>
+        <message>
+            <source>اختيار صورة سند الإيداع</source>
+            <translation>اختيار صورة سند الإيداع</translation>
+        </message>
+        <message>
+            <source>تم نسخ رقم الحساب (%1) للحافظة بنجاح</source>
+            <translation>تم نسخ رقم الحساب (%1) للحافظة بنجاح</translation>
+        </message>
+        <message>
+            <source>رسوم كشف واستشارة العيادة</source>
+            <translation>رسوم كشف واستشارة العيادة</translation>
+        </message>
+        <message>
+            <source>د. %1</source>
+            <translation>د. %1</translation>
+        </message>
+        <message>
+            <source>1. اختر حساب المستشفى أو المحفظة للتحويل *</source>
+            <translation>1. اختر حساب المستشفى أو المحفظة للتحويل *</translation>
+        </message>
+        <message>
+            <source>لا توجد حسابات دفع مفعلة للمستشفى حالياً.</source>
+            <translation>لا توجد حسابات دفع مفعلة للمستشفى حالياً.</translation>
+        </message>
+        <message>
+            <source>2. بيانات سند التحويل البنكي أو المحفظة *</source>
+            <translation>2. بيانات سند التحويل البنكي أو المحفظة *</translation>
+        </message>
+        <message>
+            <source>رقم الإشعار أو رقم الحوالة (Ref Number) *</source>
+            <translation>رقم الإشعار أو رقم الحوالة (Ref Number) *</translation>
+        </message>
+        <message>
+            <source>السند المرفق: %1، اختيار ملف آخر</source>
+            <translation>السند المرفق: %1، اختيار ملف آخر</translation>
+        </message>
+    </context>
+    <context>
         <name>GoogleSignInButton</name>
         <message>
             <source>الدخول السريع بواسطة Google</source>
@@ -882,6 +933,13 @@
     </context>
     <context>
         <name>GradientButton</name>
+        <message>
+            <source>جارٍ التنفيذ</source>
+            <translation>جارٍ التنفيذ</translation>
+        </message>
+    </context>
+    <context>
+        <name>GreenButton</name>
         <message>
             <source>جارٍ التنفيذ</source>
             <translation>جارٍ التنفيذ</translation>
@@ -1433,6 +1491,10 @@
             <source>اتصال بالمندوب</source>
             <translation>اتصال بالمندوب</translation>
         </message>
+        <message>
+            <source>اختيار صورة السند أو الإشعار</source>
+            <translation>اختيار صورة السند أو الإشعار</translation>
+        </message>
     </context>
     <context>
         <name>OrdersScreen</name>
@@ -1521,6 +1583,99 @@
         <message>
             <source>شريط التمرير</source>
             <translation>شريط التمرير</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaymentMethodCard</name>
+        <message>
+            <source>محدد</source>
+            <translation>محدد</translation>
+        </message>
+        <message>
+            <source>غير محدد</source>
+            <translation>غير محدد</translation>
+        </message>
+        <message>
+            <source>نسخ رقم الحساب</source>
+            <translation>نسخ رقم الحساب</translation>
+        </message>
+        <message>
+            <source>رقم الحساب / المحفظة:</source>
+            <translation>رقم الحساب / المحفظة:</translation>
+        </message>
+        <message>
+            <source>اسم المستفيد:</source>
+            <translation>اسم المستفيد:</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaymentProofSheet</name>
+        <message>
+            <source>تم رفع السند بنجاح وبانتظار تدقيق الكاشير</source>
+            <translation>تم رفع السند بنجاح وبانتظار تدقيق الكاشير</translation>
+        </message>
+        <message>
+            <source>رفع سند السداد والحوالة</source>
+            <translation>رفع سند السداد والحوالة</translation>
+        </message>
+        <message>
+            <source>إغلاق</source>
+            <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>الحساب الذي قمت بالتحويل إليه *</source>
+            <translation>الحساب الذي قمت بالتحويل إليه *</translation>
+        </message>
+        <message>
+            <source>الحساب الذي قمت بالتحويل إليه: %1</source>
+            <translation>الحساب الذي قمت بالتحويل إليه: %1</translation>
+        </message>
+        <message>
+            <source>رقم الحوالة أو رقم الإشعار البنكي *</source>
+            <translation>رقم الحوالة أو رقم الإشعار البنكي *</translation>
+        </message>
+        <message>
+            <source>اسم المودع الكامل كما في السند *</source>
+            <translation>اسم المودع الكامل كما في السند *</translation>
+        </message>
+        <message>
+            <source>رقم هاتف المودع *</source>
+            <translation>رقم هاتف المودع *</translation>
+        </message>
+        <message>
+            <source>السند المرفق: %1، اختيار ملف آخر</source>
+            <translation>السند المرفق: %1، اختيار ملف آخر</translation>
+        </message>
+        <message>
+            <source>تأكيد وإرسال السند للتدقيق</source>
+            <translation>تأكيد وإرسال السند للتدقيق</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaymentSection</name>
+        <message>
+            <source>حسابات البائع المعتمدة للسداد:</source>
+            <translation>حسابات البائع المعتمدة للسداد:</translation>
+        </message>
+        <message>
+            <source>جارٍ تحميل الحسابات</source>
+            <translation>جارٍ تحميل الحسابات</translation>
+        </message>
+        <message>
+            <source>يرجى التواصل مع البائع لتزويدكم بالحسابات.</source>
+            <translation>يرجى التواصل مع البائع لتزويدكم بالحسابات.</translation>
+        </message>
+        <message>
+            <source>نسخ رقم الحساب %1</source>
+            <translation>نسخ رقم الحساب %1</translation>
+        </message>
+        <message>
+            <source>تم نسخ رقم الحساب</source>
+            <translation>تم نسخ رقم الحساب</translation>
+        </message>
+        <message>
+            <source>إرفاق سند التحويل / الحوالة الآن</source>
+            <translation>إرفاق سند التحويل / الحوالة الآن</translation>
         </message>
     </context>
     <context>
@@ -1763,6 +1918,25 @@
         </message>
     </context>
     <context>
+        <name>QuoteCard</name>
+        <message>
+            <source>عرض %1: %2</source>
+            <translation>عرض %1: %2</translation>
+        </message>
+        <message>
+            <source>عرض مقبول</source>
+            <translation>عرض مقبول</translation>
+        </message>
+        <message>
+            <source>سعر الوحدة: %1</source>
+            <translation>سعر الوحدة: %1</translation>
+        </message>
+        <message>
+            <source>العرض ساري حتى %1</source>
+            <translation>العرض ساري حتى %1</translation>
+        </message>
+    </context>
+    <context>
         <name>RadiologyCard</name>
         <message>
             <source>عرض تقرير %1 PDF</source>
@@ -1933,6 +2107,107 @@
         <message>
             <source>حفظ وإدراج بالملف</source>
             <translation>حفظ وإدراج بالملف</translation>
+        </message>
+    </context>
+    <context>
+        <name>RfqDetailScreen</name>
+        <message>
+            <source>تفاصيل المناقصة</source>
+            <translation>تفاصيل المناقصة</translation>
+        </message>
+        <message>
+            <source>حدث خطأ: </source>
+            <translation>حدث خطأ: </translation>
+        </message>
+        <message>
+            <source>لم يتم العثور على هذا الطلب، ربما أُغلق أو لم يعد متاحاً.</source>
+            <translation>لم يتم العثور على هذا الطلب، ربما أُغلق أو لم يعد متاحاً.</translation>
+        </message>
+        <message>
+            <source>الكمية المطلوبة:</source>
+            <translation>الكمية المطلوبة:</translation>
+        </message>
+        <message>
+            <source>المدينة المقصودة:</source>
+            <translation>المدينة المقصودة:</translation>
+        </message>
+        <message>
+            <source>السعر المستهدف للوحدة:</source>
+            <translation>السعر المستهدف للوحدة:</translation>
+        </message>
+        <message>
+            <source>ينتهي في:</source>
+            <translation>ينتهي في:</translation>
+        </message>
+        <message>
+            <source>صاحب الطلب:</source>
+            <translation>صاحب الطلب:</translation>
+        </message>
+        <message>
+            <source>المواصفات المطلوبة</source>
+            <translation>المواصفات المطلوبة</translation>
+        </message>
+        <message>
+            <source>عروض الموردين</source>
+            <translation>عروض الموردين</translation>
+        </message>
+        <message>
+            <source>لم تصل عروض من الموردين لهذا الطلب بعد.</source>
+            <translation>لم تصل عروض من الموردين لهذا الطلب بعد.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RfqFormScreen</name>
+        <message>
+            <source>طلب دواء أو مستلزم خاص</source>
+            <translation>طلب دواء أو مستلزم خاص</translation>
+        </message>
+        <message>
+            <source>تم إرسال الطلب لجميع الموردين المعتمدين</source>
+            <translation>تم إرسال الطلب لجميع الموردين المعتمدين</translation>
+        </message>
+        <message>
+            <source>اسم الدواء أو المستلزم المطلوب *</source>
+            <translation>اسم الدواء أو المستلزم المطلوب *</translation>
+        </message>
+        <message>
+            <source>الكمية المطلوبة *</source>
+            <translation>الكمية المطلوبة *</translation>
+        </message>
+        <message>
+            <source>المدينة / المحافظة المقصودة *</source>
+            <translation>المدينة / المحافظة المقصودة *</translation>
+        </message>
+        <message>
+            <source>المواصفات، التركيز والشركة المطلوبة</source>
+            <translation>المواصفات، التركيز والشركة المطلوبة</translation>
+        </message>
+        <message>
+            <source>نشر الطلب لشبكة الموردين</source>
+            <translation>نشر الطلب لشبكة الموردين</translation>
+        </message>
+        <message>
+            <source>سجل الدخول لنشر طلبك لشبكة الموردين</source>
+            <translation>سجل الدخول لنشر طلبك لشبكة الموردين</translation>
+        </message>
+    </context>
+    <context>
+        <name>RfqListScreen</name>
+        <message>
+            <source>مناقصات الأدوية (RFQ)</source>
+            <translation>مناقصات الأدوية (RFQ)</translation>
+        </message>
+        <message>
+            <source>نشر طلب استفسار جديد</source>
+            <translation>نشر طلب استفسار جديد</translation>
+        </message>
+        <message>
+            <source>حدث خطأ: </source>
+            <translation>حدث خطأ: </translation>
+        </message>
+        <message>
+            <source>لا توجد مناقصات نشطة حالياً.</source>
+            <translation>لا توجد مناقصات نشطة حالياً.</translation>
         </message>
     </context>
     <context>
@@ -2340,6 +2615,33 @@
         </message>
     </context>
     <context>
+        <name>qelora::PaymentProofForm</name>
+        <message>
+            <source>إرفاق صورة السند أو الإشعار *</source>
+            <translation>إرفاق صورة السند أو الإشعار *</translation>
+        </message>
+        <message>
+            <source>صورة السند أو الإشعار</source>
+            <translation>صورة السند أو الإشعار</translation>
+        </message>
+        <message>
+            <source>صيغة الملف غير مدعومة، يرجى اختيار صورة JPG أو PNG أو ملف PDF</source>
+            <translation>صيغة الملف غير مدعومة، يرجى اختيار صورة JPG أو PNG أو ملف PDF</translation>
+        </message>
+        <message>
+            <source>لا يوجد حساب للبائع يمكن إرسال السند إليه، يرجى التواصل مع البائع</source>
+            <translation>لا يوجد حساب للبائع يمكن إرسال السند إليه، يرجى التواصل مع البائع</translation>
+        </message>
+        <message>
+            <source>يرجى إدخال رقم الحوالة أو رقم الإشعار البنكي</source>
+            <translation>يرجى إدخال رقم الحوالة أو رقم الإشعار البنكي</translation>
+        </message>
+        <message>
+            <source>يرجى إرفاق صورة السند أو الإشعار</source>
+            <translation>يرجى إرفاق صورة السند أو الإشعار</translation>
+        </message>
+    </context>
+    <context>
         <name>qelora::RegistrationForm</name>
         <message>
             <source>كلمات المرور غير متطابقة</source>
@@ -2357,10 +2659,6 @@
             <translation>فحص أشعة وتصوير طبي (رنين / مقطعية / X-Ray)</translation>
         </message>
         <message>
-            <source>تقرير طبي (%1)</source>
-            <translation>تقرير طبي (%1)</translation>
-        </message>
-        <message>
             <source>صيغة الملف غير مدعومة، يرجى اختيار ملف PDF أو صورة PNG أو JPG</source>
             <translation>صيغة الملف غير مدعومة، يرجى اختيار ملف PDF أو صورة PNG أو JPG</translation>
         </message>
@@ -2371,6 +2669,10 @@
         <message>
             <source>إرفاق ملف التقرير *</source>
             <translation>إرفاق ملف التقرير *</translation>
+        </message>
+        <message>
+            <source>تقرير طبي</source>
+            <translation>تقرير طبي</translation>
         </message>
     </context>
     <context>

@@ -874,6 +874,57 @@
     </message>
 </context>
 <context>
+    <name>FeePaymentScreen</name>
+    <message>
+        <source>سداد رسوم الكشف الطبي</source>
+        <translation>Pay the consultation fee</translation>
+    </message>
+    <message>
+        <source>الطبيب المعالج</source>
+        <translation>The attending doctor</translation>
+    </message>
+    <message>
+        <source>تم إرسال إشعار السداد بنجاح إلى المستشفى للمراجعة والاعتماد</source>
+        <translation>The payment notice was sent to the hospital for review and approval</translation>
+    </message>
+    <message>
+        <source>اختيار صورة سند الإيداع</source>
+        <translation>Choose the deposit receipt picture</translation>
+    </message>
+    <message>
+        <source>تم نسخ رقم الحساب (%1) للحافظة بنجاح</source>
+        <translation>Account number (%1) copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>رسوم كشف واستشارة العيادة</source>
+        <translation>Clinic consultation fee</translation>
+    </message>
+    <message>
+        <source>د. %1</source>
+        <translation>Dr. %1</translation>
+    </message>
+    <message>
+        <source>1. اختر حساب المستشفى أو المحفظة للتحويل *</source>
+        <translation>1. Choose the hospital account or wallet for the transfer *</translation>
+    </message>
+    <message>
+        <source>لا توجد حسابات دفع مفعلة للمستشفى حالياً.</source>
+        <translation>The hospital has no active payment accounts at the moment.</translation>
+    </message>
+    <message>
+        <source>2. بيانات سند التحويل البنكي أو المحفظة *</source>
+        <translation>2. Bank or wallet transfer receipt details *</translation>
+    </message>
+    <message>
+        <source>رقم الإشعار أو رقم الحوالة (Ref Number) *</source>
+        <translation>Notice or transfer number (Ref Number) *</translation>
+    </message>
+    <message>
+        <source>السند المرفق: %1، اختيار ملف آخر</source>
+        <translation>Attached receipt: %1, choose another file</translation>
+    </message>
+</context>
+<context>
     <name>GoogleSignInButton</name>
     <message>
         <source>الدخول السريع بواسطة Google</source>
@@ -882,6 +933,13 @@
 </context>
 <context>
     <name>GradientButton</name>
+    <message>
+        <source>جارٍ التنفيذ</source>
+        <translation>In progress</translation>
+    </message>
+</context>
+<context>
+    <name>GreenButton</name>
     <message>
         <source>جارٍ التنفيذ</source>
         <translation>In progress</translation>
@@ -1433,6 +1491,10 @@
         <source>اتصال بالمندوب</source>
         <translation>Call the courier</translation>
     </message>
+    <message>
+        <source>اختيار صورة السند أو الإشعار</source>
+        <translation>Choose the receipt or notice picture</translation>
+    </message>
 </context>
 <context>
     <name>OrdersScreen</name>
@@ -1521,6 +1583,99 @@
     <message>
         <source>شريط التمرير</source>
         <translation>Scroll bar</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentMethodCard</name>
+    <message>
+        <source>محدد</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>غير محدد</source>
+        <translation>Not selected</translation>
+    </message>
+    <message>
+        <source>نسخ رقم الحساب</source>
+        <translation>Copy the account number</translation>
+    </message>
+    <message>
+        <source>رقم الحساب / المحفظة:</source>
+        <translation>Account / wallet number:</translation>
+    </message>
+    <message>
+        <source>اسم المستفيد:</source>
+        <translation>Beneficiary:</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentProofSheet</name>
+    <message>
+        <source>تم رفع السند بنجاح وبانتظار تدقيق الكاشير</source>
+        <translation>The receipt was uploaded and awaits the cashier&apos;s check</translation>
+    </message>
+    <message>
+        <source>رفع سند السداد والحوالة</source>
+        <translation>Upload the payment and transfer receipt</translation>
+    </message>
+    <message>
+        <source>إغلاق</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>الحساب الذي قمت بالتحويل إليه *</source>
+        <translation>The account you transferred to *</translation>
+    </message>
+    <message>
+        <source>الحساب الذي قمت بالتحويل إليه: %1</source>
+        <translation>The account you transferred to: %1</translation>
+    </message>
+    <message>
+        <source>رقم الحوالة أو رقم الإشعار البنكي *</source>
+        <translation>Transfer or bank notice number *</translation>
+    </message>
+    <message>
+        <source>اسم المودع الكامل كما في السند *</source>
+        <translation>Depositor&apos;s full name as on the receipt *</translation>
+    </message>
+    <message>
+        <source>رقم هاتف المودع *</source>
+        <translation>Depositor&apos;s phone *</translation>
+    </message>
+    <message>
+        <source>السند المرفق: %1، اختيار ملف آخر</source>
+        <translation>Attached receipt: %1, choose another file</translation>
+    </message>
+    <message>
+        <source>تأكيد وإرسال السند للتدقيق</source>
+        <translation>Confirm and send the receipt for review</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentSection</name>
+    <message>
+        <source>حسابات البائع المعتمدة للسداد:</source>
+        <translation>The seller&apos;s approved accounts for payment:</translation>
+    </message>
+    <message>
+        <source>جارٍ تحميل الحسابات</source>
+        <translation>Loading the accounts</translation>
+    </message>
+    <message>
+        <source>يرجى التواصل مع البائع لتزويدكم بالحسابات.</source>
+        <translation>Please contact the seller for the accounts.</translation>
+    </message>
+    <message>
+        <source>نسخ رقم الحساب %1</source>
+        <translation>Copy account number %1</translation>
+    </message>
+    <message>
+        <source>تم نسخ رقم الحساب</source>
+        <translation>Account number copied</translation>
+    </message>
+    <message>
+        <source>إرفاق سند التحويل / الحوالة الآن</source>
+        <translation>Attach the transfer receipt now</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1918,25 @@
     </message>
 </context>
 <context>
+    <name>QuoteCard</name>
+    <message>
+        <source>عرض %1: %2</source>
+        <translation>Offer from %1: %2</translation>
+    </message>
+    <message>
+        <source>عرض مقبول</source>
+        <translation>Accepted offer</translation>
+    </message>
+    <message>
+        <source>سعر الوحدة: %1</source>
+        <translation>Unit price: %1</translation>
+    </message>
+    <message>
+        <source>العرض ساري حتى %1</source>
+        <translation>Offer valid until %1</translation>
+    </message>
+</context>
+<context>
     <name>RadiologyCard</name>
     <message>
         <source>عرض تقرير %1 PDF</source>
@@ -1933,6 +2107,107 @@
     <message>
         <source>حفظ وإدراج بالملف</source>
         <translation>Save to my record</translation>
+    </message>
+</context>
+<context>
+    <name>RfqDetailScreen</name>
+    <message>
+        <source>تفاصيل المناقصة</source>
+        <translation>Tender details</translation>
+    </message>
+    <message>
+        <source>حدث خطأ: </source>
+        <translation>An error occurred: </translation>
+    </message>
+    <message>
+        <source>لم يتم العثور على هذا الطلب، ربما أُغلق أو لم يعد متاحاً.</source>
+        <translation>This request was not found; it may have been closed or is no longer available.</translation>
+    </message>
+    <message>
+        <source>الكمية المطلوبة:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>المدينة المقصودة:</source>
+        <translation>Destination city:</translation>
+    </message>
+    <message>
+        <source>السعر المستهدف للوحدة:</source>
+        <translation>Target unit price:</translation>
+    </message>
+    <message>
+        <source>ينتهي في:</source>
+        <translation>Ends on:</translation>
+    </message>
+    <message>
+        <source>صاحب الطلب:</source>
+        <translation>Requested by:</translation>
+    </message>
+    <message>
+        <source>المواصفات المطلوبة</source>
+        <translation>Required specifications</translation>
+    </message>
+    <message>
+        <source>عروض الموردين</source>
+        <translation>Suppliers&apos; offers</translation>
+    </message>
+    <message>
+        <source>لم تصل عروض من الموردين لهذا الطلب بعد.</source>
+        <translation>No supplier has made an offer for this request yet.</translation>
+    </message>
+</context>
+<context>
+    <name>RfqFormScreen</name>
+    <message>
+        <source>طلب دواء أو مستلزم خاص</source>
+        <translation>Request a special medicine or supply</translation>
+    </message>
+    <message>
+        <source>تم إرسال الطلب لجميع الموردين المعتمدين</source>
+        <translation>The request was sent to all approved suppliers</translation>
+    </message>
+    <message>
+        <source>اسم الدواء أو المستلزم المطلوب *</source>
+        <translation>Name of the medicine or supply *</translation>
+    </message>
+    <message>
+        <source>الكمية المطلوبة *</source>
+        <translation>Required quantity *</translation>
+    </message>
+    <message>
+        <source>المدينة / المحافظة المقصودة *</source>
+        <translation>Destination city / governorate *</translation>
+    </message>
+    <message>
+        <source>المواصفات، التركيز والشركة المطلوبة</source>
+        <translation>Specifications, strength and maker</translation>
+    </message>
+    <message>
+        <source>نشر الطلب لشبكة الموردين</source>
+        <translation>Publish the request to the suppliers&apos; network</translation>
+    </message>
+    <message>
+        <source>سجل الدخول لنشر طلبك لشبكة الموردين</source>
+        <translation>Sign in to publish your request to the suppliers&apos; network</translation>
+    </message>
+</context>
+<context>
+    <name>RfqListScreen</name>
+    <message>
+        <source>مناقصات الأدوية (RFQ)</source>
+        <translation>Drug tenders (RFQ)</translation>
+    </message>
+    <message>
+        <source>نشر طلب استفسار جديد</source>
+        <translation>Publish a new inquiry</translation>
+    </message>
+    <message>
+        <source>حدث خطأ: </source>
+        <translation>An error occurred: </translation>
+    </message>
+    <message>
+        <source>لا توجد مناقصات نشطة حالياً.</source>
+        <translation>No active tenders at the moment.</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2615,33 @@
     </message>
 </context>
 <context>
+    <name>qelora::PaymentProofForm</name>
+    <message>
+        <source>إرفاق صورة السند أو الإشعار *</source>
+        <translation>Attach the receipt or notice picture *</translation>
+    </message>
+    <message>
+        <source>صورة السند أو الإشعار</source>
+        <translation>Receipt or notice picture</translation>
+    </message>
+    <message>
+        <source>صيغة الملف غير مدعومة، يرجى اختيار صورة JPG أو PNG أو ملف PDF</source>
+        <translation>This file type is not supported; please choose a JPG or PNG picture or a PDF file</translation>
+    </message>
+    <message>
+        <source>لا يوجد حساب للبائع يمكن إرسال السند إليه، يرجى التواصل مع البائع</source>
+        <translation>The seller has no account to send the receipt to; please contact the seller</translation>
+    </message>
+    <message>
+        <source>يرجى إدخال رقم الحوالة أو رقم الإشعار البنكي</source>
+        <translation>Please enter the transfer or bank notice number</translation>
+    </message>
+    <message>
+        <source>يرجى إرفاق صورة السند أو الإشعار</source>
+        <translation>Please attach the receipt or notice picture</translation>
+    </message>
+</context>
+<context>
     <name>qelora::RegistrationForm</name>
     <message>
         <source>كلمات المرور غير متطابقة</source>
@@ -2357,10 +2659,6 @@
         <translation>Radiology and medical imaging (MRI / CT / X-Ray)</translation>
     </message>
     <message>
-        <source>تقرير طبي (%1)</source>
-        <translation>Medical reports (%1)</translation>
-    </message>
-    <message>
         <source>صيغة الملف غير مدعومة، يرجى اختيار ملف PDF أو صورة PNG أو JPG</source>
         <translation>Unsupported file format. Please choose a PDF file or a PNG or JPG image</translation>
     </message>
@@ -2371,6 +2669,10 @@
     <message>
         <source>إرفاق ملف التقرير *</source>
         <translation>Attach the report file *</translation>
+    </message>
+    <message>
+        <source>تقرير طبي</source>
+        <translation>Medical report</translation>
     </message>
 </context>
 <context>
