@@ -11,7 +11,8 @@ QtObject {
     property string title
     // The filter's label in the dialog, before its patterns.
     property string filterLabel
-    property list<string> extensions
+    // The extensions offered, without their dot (a list of strings).
+    property var extensions: []
 
     signal picked(string path)
 
