@@ -11,6 +11,7 @@
 #include "areas/auth/Users.h"
 #include "areas/branding/Branding.h"
 #include "areas/google/OAuthProvider.h"
+#include "areas/telemedicine/DoctorPage.h"
 #include "core/Db.h"
 #include "core/Faults.h"
 #include "core/MediaStore.h"
@@ -72,6 +73,16 @@ int serve(const Options &options) {
     return 1;
   }
 
+  int doctorPort = -1;
+  if (options.doctorPort >= 0) {
+    doctorPort = server.bindDoctor(
+        options.doctorPort, [](const std::string &path) { return isDoctorPath(path); }, error);
+    if (doctorPort < 0) {
+      std::cerr << "qelora-sandbox: doctor page: " << error << '\n';
+      return 1;
+    }
+  }
+
   sigset_t signals;
   sigemptyset(&signals);
   sigaddset(&signals, SIGTERM);
@@ -79,6 +90,9 @@ int serve(const Options &options) {
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // inherited by the server's threads
   std::thread watcher = watchSignals(signals, server);
 
+  // The doctor's line comes first: whoever waits for "listening on" finds it there.
+  if (doctorPort >= 0)
+    std::cout << "doctor page on http://127.0.0.1:" << doctorPort << "/doctor/" << std::endl;
   std::cout << "listening on https://127.0.0.1:" << port << "/" << std::endl;
   const bool ok = server.run();
 

@@ -23,7 +23,7 @@ std::optional<long long> parseInteger(std::string_view text, long long min, long
 std::string usageText() {
   return "usage: qelora-sandbox --signing-key KEY [--port N] [--data-dir DIR] [--cert-dir DIR]\n"
          "                      [--access-ttl SECONDS] [--refresh-ttl SECONDS] [--seed] [--fault JSON]\n"
-         "                      [--google-client-id ID]\n";
+         "                      [--google-client-id ID] [--doctor-port N]\n";
 }
 
 std::optional<Options> parseOptions(int argc, char **argv, std::string &error) {
@@ -53,6 +53,13 @@ std::optional<Options> parseOptions(int argc, char **argv, std::string &error) {
         return std::nullopt;
       }
       options.port = static_cast<int>(*port);
+    } else if (arg == "--doctor-port") {
+      const auto port = parseInteger(value, 0, 65535);
+      if (!port) {
+        error = "--doctor-port expects a number from 0 to 65535";
+        return std::nullopt;
+      }
+      options.doctorPort = static_cast<int>(*port);
     } else if (arg == "--access-ttl" || arg == "--refresh-ttl") {
       const auto seconds = parseInteger(value, 1, 10LL * 365 * 24 * 3600);
       if (!seconds) {

@@ -10,6 +10,7 @@ namespace qelora::sandbox {
 // Command line of the sandbox server.
 struct Options {
   int port = 0;  // 0: the system picks a free port
+  int doctorPort = -1;  // the doctor's plain-HTTP listener; -1: none, 0: a free port
   std::filesystem::path dataDir = "sandbox-data";
   std::filesystem::path certDir;
   std::chrono::seconds accessTtl{300};

@@ -51,6 +51,50 @@ void sendHalfAndClose(const httplib::Request &request, const httplib::Response &
   ::shutdown(SSL_get_fd(request.ssl), SHUT_RDWR);
 }
 
+// The settings both listeners share.
+void configure(httplib::Server &http) {
+  http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  http.set_tcp_nodelay(true);
+  // httplib's default also sets SO_REUSEPORT, which would let a second sandbox
+  // share a fixed port with a forgotten one; SO_REUSEADDR alone refuses that.
+  http.set_socket_options([](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
+  http.set_keep_alive_timeout(3);
+  http.set_read_timeout(10);
+  http.set_write_timeout(10);
+  http.set_payload_max_length(16 * 1024 * 1024);
+}
+
+void handleAll(httplib::Server &http, const httplib::Server::Handler &handler) {
+  http.Get(".*", handler);
+  http.Post(".*", handler);
+  http.Put(".*", handler);
+  http.Patch(".*", handler);
+  http.Delete(".*", handler);
+  http.Options(".*", handler);
+}
+
+int bindLoopback(httplib::Server &http, int port, std::string &error) {
+  int bound = port;
+  if (port == 0)
+    bound = http.bind_to_any_port("127.0.0.1");
+  else if (!http.bind_to_port("127.0.0.1", port))
+    bound = -1;
+  if (bound < 0)
+    error = "cannot listen on 127.0.0.1:" + std::to_string(port);
+  return bound;
+}
+
+// A stop that comes before the listener has started would be lost: wait
+// (briefly) until it runs, then stop it.
+void stopListener(httplib::Server &http) {
+  for (int i = 0; i < 400 && !http.is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  http.stop();
+}
+
 }  // namespace
 
 Server::Server(Services &services, Router api, Router admin)
@@ -68,39 +112,34 @@ int Server::bind(int port, std::string &error) {
     return -1;
   }
 
-  m_http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  m_http->set_tcp_nodelay(true);
-  // httplib's default also sets SO_REUSEPORT, which would let a second sandbox
-  // share a fixed port with a forgotten one; SO_REUSEADDR alone refuses that.
-  m_http->set_socket_options([](socket_t sock) {
-    int yes = 1;
-    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-  });
-  m_http->set_keep_alive_timeout(3);
-  m_http->set_read_timeout(10);
-  m_http->set_write_timeout(10);
-  m_http->set_payload_max_length(16 * 1024 * 1024);
+  configure(*m_http);
+  handleAll(*m_http, [this](const httplib::Request &req, httplib::Response &res) { dispatch(req, res); });
+  return bindLoopback(*m_http, port, error);
+}
 
-  const auto handler = [this](const httplib::Request &req, httplib::Response &res) { dispatch(req, res); };
-  m_http->Get(".*", handler);
-  m_http->Post(".*", handler);
-  m_http->Put(".*", handler);
-  m_http->Patch(".*", handler);
-  m_http->Delete(".*", handler);
-  m_http->Options(".*", handler);
-
-  int bound = port;
-  if (port == 0)
-    bound = m_http->bind_to_any_port("127.0.0.1");
-  else if (!m_http->bind_to_port("127.0.0.1", port))
-    bound = -1;
-  if (bound < 0)
-    error = "cannot listen on 127.0.0.1:" + std::to_string(port);
-  return bound;
+int Server::bindDoctor(int port, std::function<bool(const std::string &)> serves, std::string &error) {
+  m_doctorPaths = std::move(serves);
+  m_doctorHttp = std::make_unique<httplib::Server>();
+  configure(*m_doctorHttp);
+  handleAll(*m_doctorHttp, [this](const httplib::Request &req, httplib::Response &res) { dispatchDoctor(req, res); });
+  return bindLoopback(*m_doctorHttp, port, error);
 }
 
 bool Server::run() {
-  return m_http->listen_after_bind();
+  if (m_doctorHttp)
+    m_doctorThread = std::thread([this] { m_doctorHttp->listen_after_bind(); });
+  const bool ok = m_http->listen_after_bind();
+  if (m_doctorThread.joinable()) {
+    bool stopped = false;
+    {
+      std::lock_guard lock(m_stopMutex);
+      stopped = m_stopping;
+    }
+    if (!stopped)  // the HTTPS listener failed: the doctor's one goes with it
+      stopListener(*m_doctorHttp);
+    m_doctorThread.join();
+  }
+  return ok;
 }
 
 void Server::stop() {
@@ -109,13 +148,10 @@ void Server::stop() {
     m_stopping = true;
   }
   m_stopSignal.notify_all();
-  if (!m_http)
-    return;
-  // A stop that comes before the listener has started would be lost: wait
-  // (briefly) until it runs, then stop it.
-  for (int i = 0; i < 400 && !m_http->is_running(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  m_http->stop();
+  if (m_doctorHttp)
+    stopListener(*m_doctorHttp);
+  if (m_http)
+    stopListener(*m_http);
 }
 
 void Server::pause(std::chrono::milliseconds duration) {
@@ -175,6 +211,15 @@ void Server::dispatch(const httplib::Request &request, httplib::Response &respon
   m_services.requests.record(request, signatureOk, response.status);
   if (transport.dropMidReply)
     sendHalfAndClose(request, response);
+}
+
+void Server::dispatchDoctor(const httplib::Request &request, httplib::Response &response) {
+  // Neither the patient API nor the admin channel is reachable over plain HTTP.
+  if (!m_doctorPaths || !m_doctorPaths(request.path)) {
+    sendJson(response, 404, errorEnvelope(text::notFound));
+    return;
+  }
+  dispatch(request, response);
 }
 
 void Server::dispatchAdmin(const httplib::Request &request, httplib::Response &response) {
