@@ -60,6 +60,11 @@ struct MediaSources {
   QString microphone;    // e.g. "pulsesrc"
   QString speaker;       // e.g. "autoaudiosink", or "fakesink sync=false"
   bool allowLoopbackCandidates = false;  // gather 127.0.0.1 (tests on one machine)
+  // The size and rate the camera is scaled to before it is encoded and shown
+  // (tests and benchmarks ask for less).
+  int videoWidth = 640;
+  int videoHeight = 480;
+  int videoFrameRate = 15;
 };
 
 // Counters of what arrived from the peer (for tests and benchmarks).
