@@ -337,6 +337,11 @@ private slots:
     QVERIFY2(mediaFormats(answer, QStringLiteral("video")).contains(QStringLiteral("120")), qPrintable(answer));
     QVERIFY2(mediaFormats(answer, QStringLiteral("audio")).contains(QStringLiteral("109")), qPrintable(answer));
     QVERIFY2(!answer.contains(QStringLiteral("a=rtpmap:96 VP8")), qPrintable(answer));
+    // And B sends with those numbers: its encoders' caps at the peer connection.
+    QTRY_COMPARE_WITH_TIMEOUT(b.engine->sendingPayloadType(TrackKind::Video), 120, kMediaTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(b.engine->sendingPayloadType(TrackKind::Audio), 109, kMediaTimeoutMs);
+    // A, the offerer, kept its own.
+    QTRY_COMPARE_WITH_TIMEOUT(a.engine->sendingPayloadType(TrackKind::Video), 96, kMediaTimeoutMs);
   }
 
   void openFails_data()

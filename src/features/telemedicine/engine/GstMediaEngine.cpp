@@ -1035,6 +1035,7 @@ void GstMediaEngine::createAnswer(DescriptionDone done)
     d->post([done] { done({}, QStringLiteral("no remote offer to answer")); });
     return;
   }
+  d->linkWantedTracks();
   d->createAnswerWhenSettled(done, d->generation, kCapsPollTries);
 }
 
@@ -1135,6 +1136,22 @@ void GstMediaEngine::closeConnection()
 MediaStats GstMediaEngine::stats() const
 {
   return MediaStats{d->remoteVideoFrames.load(), d->remoteAudioBuffers.load()};
+}
+
+int GstMediaEngine::sendingPayloadType(TrackKind kind) const
+{
+  for (const auto &t : d->tracks) {
+    if (t.kind != kind || !t.webrtcPad)
+      continue;
+    GstCaps *caps = gst_pad_get_current_caps(t.webrtcPad);
+    if (!caps)
+      return -1;
+    int payload = -1;
+    gst_structure_get_int(gst_caps_get_structure(caps, 0), "payload", &payload);
+    gst_caps_unref(caps);
+    return payload;
+  }
+  return -1;
 }
 
 QString GstMediaEngine::stunUri(const QString &iceServer)

@@ -52,6 +52,11 @@ public:
   // matter) in its first media section that carries it; -1 when none does.
   static int payloadTypeIn(const QString &sdp, const QString &encoding);
 
+  // The payload type the track of a kind sends with, as its caps reach
+  // webrtcbin; -1 while no caps have arrived (tests: an answer must send
+  // with the offer's numbers).
+  int sendingPayloadType(TrackKind kind) const;
+
   struct Private;
 
 private:
