@@ -4,6 +4,8 @@
 #include "GstMediaEngine.h"
 
 #include <QColor>
+#include <QDir>
+#include <QLibrary>
 #include <QImage>
 #include <QRegularExpression>
 #include <QThread>
@@ -357,12 +359,17 @@ private slots:
                                                << int(MediaError::NoMicrophone);
     QTest::newRow("neither") << "v4l2src device=/dev/nonexistent" << "alsasrc device=hw:97,0"
                              << int(MediaError::NoCamera);
+    // The engine's own choice: no test pattern stands in for a missing camera.
+    QTest::newRow("system camera, none present") << "" << "audiotestsrc is-live=true"
+                                                 << int(MediaError::NoCamera);
   }
   void openFails()
   {
     QFETCH(QString, camera);
     QFETCH(QString, microphone);
     QFETCH(int, error);
+    if (camera.isEmpty() && !QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System).isEmpty())
+      QSKIP("this machine has a camera");
     MediaSources sources = testSources();
     sources.camera = camera;
     sources.microphone = microphone;
@@ -467,6 +474,34 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(nearlyBlack(b.remoteSink.videoFrame()), kMediaTimeoutMs);
     a.engine->switchCamera(video);  // and back to the front
     QTRY_VERIFY_WITH_TIMEOUT(!nearlyBlack(b.remoteSink.videoFrame()), kMediaTimeoutMs);
+  }
+
+  void loadsAtRunTime()
+  {
+    // As the application does: the library by path, the factory by name.
+    QLibrary library(QStringLiteral(QELORA_MEDIA_LIBRARY));
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+    using Factory = MediaEngine *(*)(const MediaSources *);
+    auto create = reinterpret_cast<Factory>(library.resolve("qeloraCreateMediaEngine"));
+    QVERIFY(create);
+    const MediaSources sources = testSources();
+    std::unique_ptr<MediaEngine> engine(create(&sources));
+    QVERIFY(engine);
+    QVideoSink preview;
+    int shown = 0;
+    connect(&preview, &QVideoSink::videoFrameChanged, this, [&shown] { ++shown; });
+    engine->attachLocalVideo(&preview);
+    bool done = false;
+    LocalMedia media;
+    engine->openUserMedia([&](const LocalMedia &m) {
+      media = m;
+      done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done, kMediaTimeoutMs);
+    QVERIFY2(media.ok(), qPrintable(media.detail));
+    QTRY_VERIFY_WITH_TIMEOUT(shown > 0, kMediaTimeoutMs);
+    QCOMPARE(preview.videoFrame().size(), QSize(320, 240));
+    engine.reset();
   }
 
   void releaseTwiceIsHarmless()
