@@ -536,6 +536,29 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(peer.localFramesShown > shown + 1, kMediaTimeoutMs);
   }
 
+  void reopenedDuringConnection()
+  {
+    Peer peer;
+    prepare(peer);
+    if (QTest::currentTestFailed())
+      return;
+    const QString oldVideo = peer.trackId(TrackKind::Video);
+    peer.engine->releaseLocalMedia();
+    peer.mediaDone = false;
+    peer.engine->openUserMedia([&peer](const LocalMedia &m) {
+      peer.media = m;
+      peer.mediaDone = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(peer.mediaDone, kMediaTimeoutMs);
+    QVERIFY2(peer.media.ok(), qPrintable(peer.media.detail));
+    const QString newVideo = peer.trackId(TrackKind::Video);
+    QVERIFY(newVideo != oldVideo);
+    // The released track's id no longer reaches the new camera.
+    peer.engine->stopTrack(oldVideo);
+    const int shown = peer.localFramesShown;
+    QTRY_VERIFY_WITH_TIMEOUT(peer.localFramesShown > shown + 3, kMediaTimeoutMs);
+  }
+
   void destroyedMidCall()
   {
     auto a = std::make_unique<Peer>();

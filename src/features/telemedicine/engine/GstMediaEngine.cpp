@@ -241,7 +241,8 @@ struct GstMediaEngine::Private {
   GstElement *pipeline = nullptr;
   GstElement *webrtc = nullptr;
   QList<LocalTrack> tracks;
-  int generation = 0;            // names tracks; bumped when the pipeline goes
+  int generation = 0;            // bumped when the pipeline goes: late replies are stale
+  int trackSerial = 0;           // names tracks, never twice in an engine's life
   int videoPayload = kDefaultVp8Payload;
   int audioPayload = kDefaultOpusPayload;
   bool remoteKnown = false;
@@ -898,13 +899,13 @@ void GstMediaEngine::openUserMedia(MediaDone done)
   }
 
   d->ensurePipeline();
-  const int gen = d->generation;
+  const int serial = ++d->trackSerial;
   LocalTrack audio;
-  audio.id = QStringLiteral("audio-%1").arg(gen);
+  audio.id = QStringLiteral("audio-%1").arg(serial);
   audio.kind = TrackKind::Audio;
   audio.source = microphone;
   LocalTrack video;
-  video.id = QStringLiteral("video-%1").arg(gen);
+  video.id = QStringLiteral("video-%1").arg(serial);
   video.kind = TrackKind::Video;
   video.source = camera;
   video.frontDescription = cameraText;
