@@ -13,7 +13,6 @@ using Query = RouteTable::Query;
 void addComingPages(RouteTable &table)
 {
     table.add(QStringLiteral("/catalogs"), {});
-    table.add(QStringLiteral("/telemedicine/:appointmentId"), {}, RouteTable::textSegment(1, "appointmentId"));
 }
 
 } // namespace

@@ -37,8 +37,9 @@ void FakeHttpServer::serve(QTcpSocket *socket)
             return;
         const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
         m_requests.append({first.value(0), first.value(1), buffer->mid(headerEnd + 4, length)});
-        const Reply reply = m_replies.isEmpty() ? Reply{404, "{}", "application/json"}
-                                                : (m_replies.size() > 1 ? m_replies.takeFirst() : m_replies.first());
+        const Reply reply = m_handler ? m_handler(m_requests.constLast())
+                            : m_replies.isEmpty() ? Reply{404, "{}", "application/json"}
+                                                  : (m_replies.size() > 1 ? m_replies.takeFirst() : m_replies.first());
         QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\nContent-Type: " + reply.contentType
                          + "\r\nContent-Length: " + QByteArray::number(reply.body.size())
                          + "\r\nConnection: close\r\n\r\n" + reply.body;

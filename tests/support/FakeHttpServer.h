@@ -5,6 +5,8 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <functional>
+
 namespace qelora::test {
 
 // A plain-HTTP server on loopback that answers requests with canned replies,
@@ -30,6 +32,8 @@ public:
     QUrl baseUrl() const; // http://127.0.0.1:N/
     // Replies are used in order; the last one repeats.
     void enqueue(Reply reply) { m_replies.append(std::move(reply)); }
+    // Answers by request instead (the queue is then not used).
+    void setHandler(std::function<Reply(const Request &)> handler) { m_handler = std::move(handler); }
     const QList<Request> &requests() const { return m_requests; }
 
 private:
@@ -38,6 +42,7 @@ private:
     QTcpServer m_server;
     QList<Reply> m_replies;
     QList<Request> m_requests;
+    std::function<Reply(const Request &)> m_handler;
 };
 
 } // namespace qelora::test

@@ -27,6 +27,11 @@ QtObject {
     // handler), so it is an alias.
     readonly property alias onPrimary: theme.primaryForeground
     readonly property color none: "transparent"
+    // The video call: its black ground, the dark glass of its badges and the
+    // light glass of its round buttons.
+    readonly property color callGround: "#000000"
+    readonly property color callGlass: "#8C000000"
+    readonly property color callButton: "#40FFFFFF"
     readonly property color shadow: "#0F172A"
     readonly property color deepText: "#1E293B"
     // Notes and warnings: amber ground, border, icon and text.
