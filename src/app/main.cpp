@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/ErrorHook.h"
 #include "app/StartupProbe.h"
+#include "features/telemedicine/TelemedicineSession.h"
 #include "core/session/AuthService.h"
 #include "core/state/StateContainer.h"
 
@@ -53,6 +54,11 @@ int main(int argc, char *argv[])
         });
         QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(2); });
     }
+    // --test-media: video visits capture test patterns instead of the camera
+    // and microphone (trying a call with the sandbox's doctor page on a
+    // machine without a camera).
+    if (QCoreApplication::arguments().contains(QStringLiteral("--test-media")))
+        qelora::setMediaEngineFactory(qelora::testMediaEngine);
     // --probe [--probe-idle=SECONDS]: the start-up benchmark's measurements
     // (see StartupProbe.h); never used by a patient's run.
     const QStringList arguments = QCoreApplication::arguments();

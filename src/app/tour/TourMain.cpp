@@ -25,9 +25,13 @@
 #include "features/appointments/PatientAppointments.h"
 #include "features/emergency/HealthPassSource.h"
 #include "features/family/FamilyMember.h"
+#include "features/telemedicine/TelemedicineSession.h"
 
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QSocketNotifier>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -465,6 +469,55 @@ int main(int argc, char *argv[])
                       router->push(QStringLiteral("/marketplace/rfq/1"));
                   },
                   1800});
+    // A video visit of the demo patient's next appointment, with test
+    // patterns for the camera and a tone for the microphone: waiting for the
+    // doctor, then in a call with the sandbox's doctor page in a headless
+    // browser (its fake camera is the doctor's picture).
+    const auto nextVisitId = [container] {
+        for (const qelora::Appointment &appointment : container->shared<qelora::PatientAppointments>()->appointments()->value().items)
+            if (appointment.status == QLatin1String("scheduled"))
+                return QString::number(appointment.id);
+        return QStringLiteral("1");
+    };
+    auto doctorBrowser = std::make_shared<QProcess>();
+    auto browserProfile = std::make_shared<QTemporaryDir>();
+    steps.append({QStringLiteral("video-call-waiting-signed-in"),
+                  [container, nextVisitId] {
+                      qelora::setMediaEngineFactory(qelora::testMediaEngine);
+                      container->router()->go(QStringLiteral("/my-appointments"));
+                      container->router()->push(QStringLiteral("/telemedicine/") + nextVisitId());
+                  },
+                  3500});
+    steps.append({QStringLiteral("video-call-in-call-signed-in"),
+                  [container, nextVisitId, doctorBrowser, browserProfile, api] {
+                      const QString id = nextVisitId();
+                      container->router()->go(QStringLiteral("/my-appointments"));
+                      container->router()->push(QStringLiteral("/telemedicine/") + id);
+                      const QString browser = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+                      if (browser.isEmpty()) {
+                          say(QStringLiteral("video call: chromium is not installed; the doctor does not call"));
+                          return;
+                      }
+                      QUrl page = api.baseUrl.resolved(QUrl(QStringLiteral("doctor/")));
+                      page.setQuery(QStringLiteral("phone=780000001&password=780000001&autostart=1&appointment=") + id);
+                      doctorBrowser->start(browser, {QStringLiteral("--headless=new"), QStringLiteral("--no-sandbox"),
+                                                     QStringLiteral("--use-fake-device-for-media-stream"),
+                                                     QStringLiteral("--use-fake-ui-for-media-stream"),
+                                                     QStringLiteral("--allow-loopback-in-peer-connection"),
+                                                     QStringLiteral("--ignore-certificate-errors"),
+                                                     QStringLiteral("--remote-debugging-port=0"),
+                                                     QStringLiteral("--user-data-dir=") + browserProfile->path(),
+                                                     page.toString()});
+                  },
+                  12000});
+    steps.append({QStringLiteral("video-call-end"),
+                  [container, doctorBrowser] {
+                      doctorBrowser->kill();
+                      doctorBrowser->waitForFinished(5000);
+                      container->router()->go(QStringLiteral("/my-appointments"));
+                      qelora::setMediaEngineFactory({});
+                  },
+                  500, false});
     steps.append({QStringLiteral("sign-out"),
                   [container] {
                       container->shared<qelora::PatientAppointments>()->appointments()->unwatch();

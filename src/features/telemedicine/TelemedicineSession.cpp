@@ -66,6 +66,16 @@ std::unique_ptr<MediaEngine> loadMediaEngine(const telemedicine::MediaSources &s
     return std::unique_ptr<MediaEngine>(create(&sources));
 }
 
+std::unique_ptr<MediaEngine> testMediaEngine()
+{
+    telemedicine::MediaSources sources;
+    sources.camera = QStringLiteral("videotestsrc is-live=true pattern=smpte");
+    sources.backCamera = QStringLiteral("videotestsrc is-live=true pattern=ball");
+    sources.microphone = QStringLiteral("audiotestsrc is-live=true wave=sine freq=440 volume=0.05");
+    sources.allowLoopbackCandidates = true;
+    return loadMediaEngine(sources);
+}
+
 std::unique_ptr<MediaEngine> createMediaEngine()
 {
     if (installedFactory())

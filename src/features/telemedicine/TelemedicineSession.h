@@ -25,6 +25,11 @@ using MediaEngineFactory = std::function<std::unique_ptr<telemedicine::MediaEngi
 void setMediaEngineFactory(MediaEngineFactory factory); // empty: the default
 std::unique_ptr<telemedicine::MediaEngine> createMediaEngine();
 
+// The engine library's engine capturing test patterns (a colour bar picture
+// and a quiet tone) instead of the camera and microphone: trying a call on a
+// machine without a camera, the screenshot tour.
+std::unique_ptr<telemedicine::MediaEngine> testMediaEngine();
+
 // The engine library's engine with the given sources (nullptr when the
 // library or its entry point cannot be loaded).
 std::unique_ptr<telemedicine::MediaEngine> loadMediaEngine(const telemedicine::MediaSources &sources);

@@ -174,7 +174,8 @@ ScreenPage {
         }
     }
 
-    // The top bar: the recording badge with the clock, and the camera flip.
+    // The top bar: the recording badge with the clock at the start (right in
+    // Arabic), and the camera flip at the other end.
     Item {
         visible: !page.session.connecting
         anchors { top: parent.top; left: parent.left; right: parent.right; margins: 16 }
@@ -182,7 +183,7 @@ ScreenPage {
 
         Rectangle {
             objectName: "callBadge"
-            anchors.right: parent.right
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             height: 34
             width: badgeRow.implicitWidth + 24
@@ -212,7 +213,7 @@ ScreenPage {
         }
         CallButton {
             objectName: "flipCameraButton"
-            anchors.left: parent.left
+            anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             diameter: 44
             iconName: "flip_camera_android"
