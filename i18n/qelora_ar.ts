@@ -2284,6 +2284,89 @@
         </message>
     </context>
     <context>
+        <name>VideoCallScreen</name>
+        <message>
+            <source>الاستشارة المرئية</source>
+            <translation>الاستشارة المرئية</translation>
+        </message>
+        <message>
+            <source>إنهاء الجلسة العلاجية</source>
+            <translation>إنهاء الجلسة العلاجية</translation>
+        </message>
+        <message>
+            <source>هل ترغب في إنهاء الاستشارة المرئية الآن؟</source>
+            <translation>هل ترغب في إنهاء الاستشارة المرئية الآن؟</translation>
+        </message>
+        <message>
+            <source>متابعة المكالمة</source>
+            <translation>متابعة المكالمة</translation>
+        </message>
+        <message>
+            <source>إنهاء المكالمة</source>
+            <translation>إنهاء المكالمة</translation>
+        </message>
+        <message>
+            <source>صورة الطبيب</source>
+            <translation>صورة الطبيب</translation>
+        </message>
+        <message>
+            <source>جاري الاتصال</source>
+            <translation>جاري الاتصال</translation>
+        </message>
+        <message>
+            <source>جاري الاتصال بالعيادة الافتراضية...</source>
+            <translation>جاري الاتصال بالعيادة الافتراضية...</translation>
+        </message>
+        <message>
+            <source>إعادة المحاولة</source>
+            <translation>إعادة المحاولة</translation>
+        </message>
+        <message>
+            <source>رجوع</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>عيادة %1 الافتراضية</source>
+            <translation>عيادة %1 الافتراضية</translation>
+        </message>
+        <message>
+            <source>بانتظار انضمام الطبيب إلى الغرفة المرئية...</source>
+            <translation>بانتظار انضمام الطبيب إلى الغرفة المرئية...</translation>
+        </message>
+        <message>
+            <source>مدة الانتظار %1</source>
+            <translation>مدة الانتظار %1</translation>
+        </message>
+        <message>
+            <source>مدة المكالمة %1</source>
+            <translation>مدة المكالمة %1</translation>
+        </message>
+        <message>
+            <source>تبديل الكاميرا</source>
+            <translation>تبديل الكاميرا</translation>
+        </message>
+        <message>
+            <source>صورتك</source>
+            <translation>صورتك</translation>
+        </message>
+        <message>
+            <source>تشغيل الميكروفون</source>
+            <translation>تشغيل الميكروفون</translation>
+        </message>
+        <message>
+            <source>كتم الميكروفون</source>
+            <translation>كتم الميكروفون</translation>
+        </message>
+        <message>
+            <source>تشغيل الكاميرا</source>
+            <translation>تشغيل الكاميرا</translation>
+        </message>
+        <message>
+            <source>إيقاف الكاميرا</source>
+            <translation>إيقاف الكاميرا</translation>
+        </message>
+    </context>
+    <context>
         <name>VitalTypeChip</name>
         <message>
             <source>محدد</source>
@@ -2673,6 +2756,25 @@
         <message>
             <source>تقرير طبي</source>
             <translation>تقرير طبي</translation>
+        </message>
+    </context>
+    <context>
+        <name>qelora::TelemedicineSession</name>
+        <message>
+            <source>تعذّر تشغيل الاتصال المرئي على هذا الجهاز. تأكد من تثبيت مكوّنات الصوت والصورة ثم أعد المحاولة.</source>
+            <translation>تعذّر تشغيل الاتصال المرئي على هذا الجهاز. تأكد من تثبيت مكوّنات الصوت والصورة ثم أعد المحاولة.</translation>
+        </message>
+        <message>
+            <source>تعذّر فتح الكاميرا. تأكد من توصيلها وأنها غير مستخدمة في برنامج آخر، ثم أعد المحاولة.</source>
+            <translation>تعذّر فتح الكاميرا. تأكد من توصيلها وأنها غير مستخدمة في برنامج آخر، ثم أعد المحاولة.</translation>
+        </message>
+        <message>
+            <source>تعذّر فتح الميكروفون. تأكد من توصيله وأنه غير مستخدم في برنامج آخر، ثم أعد المحاولة.</source>
+            <translation>تعذّر فتح الميكروفون. تأكد من توصيله وأنه غير مستخدم في برنامج آخر، ثم أعد المحاولة.</translation>
+        </message>
+        <message>
+            <source>تعذّر تجهيز الاتصال بالطبيب. أعد المحاولة.</source>
+            <translation>تعذّر تجهيز الاتصال بالطبيب. أعد المحاولة.</translation>
         </message>
     </context>
     <context>

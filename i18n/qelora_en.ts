@@ -2284,6 +2284,89 @@
     </message>
 </context>
 <context>
+    <name>VideoCallScreen</name>
+    <message>
+        <source>الاستشارة المرئية</source>
+        <translation>Video consultation</translation>
+    </message>
+    <message>
+        <source>إنهاء الجلسة العلاجية</source>
+        <translation>End the treatment session</translation>
+    </message>
+    <message>
+        <source>هل ترغب في إنهاء الاستشارة المرئية الآن؟</source>
+        <translation>Do you want to end the video consultation now?</translation>
+    </message>
+    <message>
+        <source>متابعة المكالمة</source>
+        <translation>Continue the call</translation>
+    </message>
+    <message>
+        <source>إنهاء المكالمة</source>
+        <translation>End the call</translation>
+    </message>
+    <message>
+        <source>صورة الطبيب</source>
+        <translation>The doctor&apos;s video</translation>
+    </message>
+    <message>
+        <source>جاري الاتصال</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>جاري الاتصال بالعيادة الافتراضية...</source>
+        <translation>Connecting to the virtual clinic...</translation>
+    </message>
+    <message>
+        <source>إعادة المحاولة</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>رجوع</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>عيادة %1 الافتراضية</source>
+        <translation>%1 virtual clinic</translation>
+    </message>
+    <message>
+        <source>بانتظار انضمام الطبيب إلى الغرفة المرئية...</source>
+        <translation>Waiting for the doctor to join the video room...</translation>
+    </message>
+    <message>
+        <source>مدة الانتظار %1</source>
+        <translation>Waiting time %1</translation>
+    </message>
+    <message>
+        <source>مدة المكالمة %1</source>
+        <translation>Call duration %1</translation>
+    </message>
+    <message>
+        <source>تبديل الكاميرا</source>
+        <translation>Switch camera</translation>
+    </message>
+    <message>
+        <source>صورتك</source>
+        <translation>Your video</translation>
+    </message>
+    <message>
+        <source>تشغيل الميكروفون</source>
+        <translation>Turn the microphone on</translation>
+    </message>
+    <message>
+        <source>كتم الميكروفون</source>
+        <translation>Mute the microphone</translation>
+    </message>
+    <message>
+        <source>تشغيل الكاميرا</source>
+        <translation>Turn the camera on</translation>
+    </message>
+    <message>
+        <source>إيقاف الكاميرا</source>
+        <translation>Turn the camera off</translation>
+    </message>
+</context>
+<context>
     <name>VitalTypeChip</name>
     <message>
         <source>محدد</source>
@@ -2673,6 +2756,25 @@
     <message>
         <source>تقرير طبي</source>
         <translation>Medical report</translation>
+    </message>
+</context>
+<context>
+    <name>qelora::TelemedicineSession</name>
+    <message>
+        <source>تعذّر تشغيل الاتصال المرئي على هذا الجهاز. تأكد من تثبيت مكوّنات الصوت والصورة ثم أعد المحاولة.</source>
+        <translation>Video calls cannot run on this device. Make sure the audio and video components are installed, then try again.</translation>
+    </message>
+    <message>
+        <source>تعذّر فتح الكاميرا. تأكد من توصيلها وأنها غير مستخدمة في برنامج آخر، ثم أعد المحاولة.</source>
+        <translation>The camera could not be opened. Make sure it is connected and not in use by another program, then try again.</translation>
+    </message>
+    <message>
+        <source>تعذّر فتح الميكروفون. تأكد من توصيله وأنه غير مستخدم في برنامج آخر، ثم أعد المحاولة.</source>
+        <translation>The microphone could not be opened. Make sure it is connected and not in use by another program, then try again.</translation>
+    </message>
+    <message>
+        <source>تعذّر تجهيز الاتصال بالطبيب. أعد المحاولة.</source>
+        <translation>The connection to the doctor could not be prepared. Try again.</translation>
     </message>
 </context>
 <context>
