@@ -37,6 +37,10 @@ QString doctorStatus(qint64 id)
 {
     return QStringLiteral("api/telemedicine/doctor/session/%1/status/").arg(id);
 }
+QString doctorReport(qint64 id)
+{
+    return QStringLiteral("api/telemedicine/doctor/session/%1/report/").arg(id);
+}
 
 Json offer(const std::string &sdp)
 {
@@ -80,6 +84,10 @@ private slots:
     void queueLimit();
     void plainListenerServesDoctorOnly();
     void plainListenerOnLoopbackOnly();
+    void pageReport_data();
+    void pageReport();
+    void pageReportOwnerDoctorOnly();
+    void pageReportOfTheCurrentCall();
 
 private:
     // A new appointment today with `doctorId` for the patient with `phone`.
@@ -571,6 +579,120 @@ void TestSandboxTelemedicine::plainListenerOnLoopbackOnly()
     }
     if (tried == 0)
         QSKIP("this machine has no address but loopback");
+}
+
+void TestSandboxTelemedicine::pageReport_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("connected") << QByteArray("{\"remote_video_frames\": 42, \"remote_audio\": true, \"state\": \"connected\"}")
+                               << 200;
+    QTest::newRow("nothing yet") << QByteArray("{\"remote_video_frames\": 0, \"remote_audio\": false, \"state\": \"waiting\"}")
+                                 << 200;
+    QTest::newRow("the end, highest count")
+        << QByteArray("{\"remote_video_frames\": 100000000, \"remote_audio\": true, \"state\": \"patient-ended\"}") << 200;
+    QTest::newRow("an unknown key is dropped")
+        << QByteArray("{\"remote_video_frames\": 1, \"remote_audio\": false, \"state\": \"failed\", \"extra\": \"x\"}") << 200;
+    QTest::newRow("too many frames")
+        << QByteArray("{\"remote_video_frames\": 100000001, \"remote_audio\": true, \"state\": \"connected\"}") << 400;
+    QTest::newRow("past the signed range")
+        << QByteArray("{\"remote_video_frames\": 18446744073709551615, \"remote_audio\": true, \"state\": \"connected\"}")
+        << 400;
+    QTest::newRow("negative frames")
+        << QByteArray("{\"remote_video_frames\": -1, \"remote_audio\": true, \"state\": \"connected\"}") << 400;
+    QTest::newRow("fractional frames")
+        << QByteArray("{\"remote_video_frames\": 1.5, \"remote_audio\": true, \"state\": \"connected\"}") << 400;
+    QTest::newRow("frames as text")
+        << QByteArray("{\"remote_video_frames\": \"7\", \"remote_audio\": true, \"state\": \"connected\"}") << 400;
+    QTest::newRow("no frames") << QByteArray("{\"remote_audio\": true, \"state\": \"connected\"}") << 400;
+    QTest::newRow("audio a number")
+        << QByteArray("{\"remote_video_frames\": 1, \"remote_audio\": 1, \"state\": \"connected\"}") << 400;
+    QTest::newRow("no audio") << QByteArray("{\"remote_video_frames\": 1, \"state\": \"connected\"}") << 400;
+    QTest::newRow("unknown state")
+        << QByteArray("{\"remote_video_frames\": 1, \"remote_audio\": true, \"state\": \"hacked\"}") << 400;
+    QTest::newRow("state a number") << QByteArray("{\"remote_video_frames\": 1, \"remote_audio\": true, \"state\": 3}") << 400;
+    QTest::newRow("no state") << QByteArray("{\"remote_video_frames\": 1, \"remote_audio\": true}") << 400;
+    QTest::newRow("an array") << QByteArray("[1, true, \"connected\"]") << 400;
+    QTest::newRow("not JSON") << QByteArray("frames=1") << 400;
+    QTest::newRow("over 4 KB")
+        << (QByteArray("{\"remote_video_frames\": 1, \"remote_audio\": true, \"state\": \"connected\", \"pad\": \"")
+               + QByteArray(5000, 'a') + QByteArray("\"}"))
+        << 413;
+}
+
+void TestSandboxTelemedicine::pageReport()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    const qint64 id = newAppointment(demoPhone, m_khaledId);
+    QVERIFY(id);
+    QCOMPARE(doctorPost(doctorSignal(id), offer(sdpText), m_khaled).status, 200);
+
+    const Reply reply = doctorPost(doctorReport(id), body, m_khaled);
+    QCOMPARE(reply.status, status);
+    const Json stored = queued(id)["doctor_report"];
+    if (status != 200) {
+        QVERIFY2(hasArabic(reply.message()), reply.body.constData());
+        QVERIFY(stored.is_null());
+        return;
+    }
+    const Json sent = Json::parse(body.toStdString());
+    QCOMPARE(stored["remote_video_frames"], sent["remote_video_frames"]);
+    QCOMPARE(stored["remote_audio"], sent["remote_audio"]);
+    QCOMPARE(stored["state"], sent["state"]);
+    QCOMPARE(stored["attempt"], 1);
+    QVERIFY(!stored.contains("extra"));
+    QCOMPARE(dataOf(reply), stored);
+}
+
+void TestSandboxTelemedicine::pageReportOwnerDoctorOnly()
+{
+    const qint64 id = newAppointment(demoPhone, m_khaledId);
+    QVERIFY(id);
+    const Json report{{"remote_video_frames", 5}, {"remote_audio", true}, {"state", "connected"}};
+    QCOMPARE(doctorPost(doctorReport(id), report, m_mohammed).status, 404);
+    QCOMPARE(doctorPost(doctorReport(987654), report, m_khaled).status, 404);
+    for (const QByteArray &token : {m_demo, QByteArray()}) {
+        const Reply refused = doctorPost(doctorReport(id), report, token);
+        QCOMPARE(refused.status, 401);
+        QVERIFY(hasArabic(refused.message()));
+    }
+    // Not on the patient's listener either.
+    QCOMPARE(m_client->post(doctorReport(id), report, m_demo).status, 401);
+    QVERIFY(queued(id)["doctor_report"].is_null());
+
+    QCOMPARE(doctorPost(doctorReport(id), report, m_khaled).status, 200);
+    QCOMPARE(queued(id)["doctor_report"]["remote_video_frames"], 5);
+}
+
+void TestSandboxTelemedicine::pageReportOfTheCurrentCall()
+{
+    const qint64 id = newAppointment(demoPhone, m_khaledId);
+    QVERIFY(id);
+    QCOMPARE(doctorPost(doctorSignal(id), offer(sdpText), m_khaled).status, 200);
+    QCOMPARE(doctorPost(doctorReport(id), Json{{"remote_video_frames", 30}, {"remote_audio", true}, {"state", "connected"}},
+                 m_khaled).status, 200);
+    // The latest replaces the earlier.
+    QCOMPARE(doctorPost(doctorReport(id), Json{{"remote_video_frames", 45}, {"remote_audio", true}, {"state", "connected"}},
+                 m_khaled).status, 200);
+    QCOMPARE(queued(id)["doctor_report"]["remote_video_frames"], 45);
+
+    // After the patient's hang-up the page still says what it saw.
+    QCOMPARE(m_client->post(patientStatus(id), Json{{"action", "end"}}, m_demo).status, 200);
+    QCOMPARE(doctorPost(doctorReport(id), Json{{"remote_video_frames", 50}, {"remote_audio", true}, {"state", "patient-ended"}},
+                 m_khaled).status, 200);
+    const Json ended = queued(id);
+    QCOMPARE(ended["doctor_report"]["state"], "patient-ended");
+    QCOMPARE(ended["doctor_report"]["attempt"], 1);
+    QCOMPARE(ended["session"]["ended_by"], "patient");
+
+    // A new call forgets the earlier call's report; the next one is of attempt 2.
+    QCOMPARE(doctorPost(doctorSignal(id), offer(sdpText), m_khaled).status, 200);
+    QVERIFY(queued(id)["doctor_report"].is_null());
+    QCOMPARE(doctorPost(doctorReport(id), Json{{"remote_video_frames", 0}, {"remote_audio", false}, {"state", "waiting"}},
+                 m_khaled).status, 200);
+    QCOMPARE(queued(id)["doctor_report"]["attempt"], 2);
 }
 
 QTEST_GUILESS_MAIN(TestSandboxTelemedicine)

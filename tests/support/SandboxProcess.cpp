@@ -83,6 +83,8 @@ bool SandboxProcess::start()
         QString::number(m_options.accessTtlSeconds)};
     if (m_options.seed)
         args << QStringLiteral("--seed");
+    if (m_options.doctorPort >= 0)
+        args << QStringLiteral("--doctor-port") << QString::number(m_options.doctorPort);
     args << m_options.extraArgs;
 
     m_process.setProgram(QStringLiteral(QELORA_SANDBOX_BIN));
@@ -93,11 +95,17 @@ bool SandboxProcess::start()
 
     static const QRegularExpression ready(
         QStringLiteral("^listening on https://127\\.0\\.0\\.1:(\\d+)/$"), QRegularExpression::MultilineOption);
+    // Printed before the "listening on" line when the doctor's listener is open.
+    static const QRegularExpression doctorReady(
+        QStringLiteral("^doctor page on http://127\\.0\\.0\\.1:(\\d+)/doctor/$"), QRegularExpression::MultilineOption);
     QEventLoop loop;
     QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &loop, [&] {
         m_stdout += m_process.readAllStandardOutput();
-        const auto match = ready.match(QString::fromUtf8(m_stdout));
+        const QString out = QString::fromUtf8(m_stdout);
+        const auto match = ready.match(out);
         if (match.hasMatch()) {
+            if (const auto doctor = doctorReady.match(out); doctor.hasMatch())
+                m_doctorPort = doctor.captured(1).toInt();
             m_port = match.captured(1).toInt();
             loop.quit();
         }
@@ -136,6 +144,11 @@ bool SandboxProcess::start()
 QUrl SandboxProcess::baseUrl() const
 {
     return QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(m_port));
+}
+
+QUrl SandboxProcess::doctorBaseUrl() const
+{
+    return m_doctorPort ? QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_doctorPort)) : QUrl();
 }
 
 QString SandboxProcess::dataDir() const

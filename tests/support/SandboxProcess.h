@@ -29,6 +29,8 @@ public:
         int accessTtlSeconds = 300;
         bool seed = true;
         QString signingKey; // empty: the build setting requestSigningKey
+        // The doctor's plain-HTTP listener (--doctor-port): -1 none, 0 a free port.
+        int doctorPort = -1;
         QStringList extraArgs;
     };
 
@@ -43,6 +45,8 @@ public:
     bool start();
 
     QUrl baseUrl() const; // https://127.0.0.1:N/
+    // http://127.0.0.1:N/ of the doctor's listener; empty without one.
+    QUrl doctorBaseUrl() const;
     QString dataDir() const;
     QString signingKey() const { return m_options.signingKey; }
 
@@ -82,6 +86,7 @@ private:
     QByteArray m_stdout;
     QByteArray m_stderr;
     int m_port = 0;
+    int m_doctorPort = 0;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };
 

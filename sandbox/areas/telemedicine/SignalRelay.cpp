@@ -1,5 +1,7 @@
 #include "SignalRelay.h"
 
+#include "CallReports.h"
+
 #include <chrono>
 
 #include "core/Call.h"
@@ -73,6 +75,8 @@ void SignalRelay::post(std::int64_t appointmentId, CallSide from, const Json &me
         {appointmentId, now});
     if (message["sdp_type"] == "offer") {
       m_db.execute("DELETE FROM signal_messages WHERE appointment_id = ?", {appointmentId});
+      // The page's report of the earlier call goes too (CallReports).
+      m_db.execute("DELETE FROM doctor_call_reports WHERE appointment_id = ?", {appointmentId});
       m_db.execute(
           "UPDATE telemedicine_sessions SET attempt = attempt + 1, ended_by = NULL, updated_at = ? "
           "WHERE appointment_id = ?",
@@ -138,7 +142,8 @@ void SignalRelay::end(std::int64_t appointmentId, CallSide by) {
 Json SignalRelay::queued(std::int64_t appointmentId) {
   return {{"to_patient", pending(appointmentId, CallSide::Patient)},
           {"to_doctor", pending(appointmentId, CallSide::Doctor)},
-          {"session", status(appointmentId)}};
+          {"session", status(appointmentId)},
+          {"doctor_report", CallReports(m_db).latest(appointmentId)}};
 }
 
 }  // namespace qelora::sandbox

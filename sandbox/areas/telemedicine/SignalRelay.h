@@ -29,7 +29,8 @@ enum class CallSide { Patient, Doctor };
 // visit. A message waits in signal_messages until its recipient asks, and is
 // handed out once, in the order posted. A new offer from the doctor starts
 // the call again: what either side had not yet fetched belongs to the earlier
-// attempt and is dropped, so a reloaded page never meets stale candidates.
+// attempt and is dropped (with the page's report of it, CallReports), so a
+// reloaded page never meets stale candidates.
 class SignalRelay {
 public:
   static constexpr std::size_t maxMessageBytes = 64 * 1024;
@@ -55,7 +56,8 @@ public:
   // Hangs up: records who did and drops what is still queued either way.
   void end(std::int64_t appointmentId, CallSide by);
 
-  // For the admin channel: {"to_patient": [...], "to_doctor": [...], "session": status}.
+  // For the admin channel: {"to_patient": [...], "to_doctor": [...], "session": status,
+  // "doctor_report": the page's latest report or null}.
   Json queued(std::int64_t appointmentId);
 
 private:

@@ -11,10 +11,12 @@
 //   GET  /api/telemedicine/doctor/session/{appointmentId}/signal/   the patient's messages not yet fetched, each once
 //   GET  /api/telemedicine/doctor/session/{appointmentId}/status/   the call's state (whether the patient hung up)
 //   POST /api/telemedicine/doctor/session/{appointmentId}/status/   {"action": "end"}
+//   POST /api/telemedicine/doctor/session/{appointmentId}/report/   what the page receives (CallReports)
 //   GET  /doctor/                                            the doctor's page
-//   GET  /__admin/telemedicine/{appointmentId}               what waits for either side
+//   GET  /__admin/telemedicine/{appointmentId}               what waits for either side, the page's report
 #include <httplib.h>
 
+#include "CallReports.h"
 #include "DoctorAccounts.h"
 #include "DoctorPage.h"
 #include "SignalRelay.h"
@@ -153,6 +155,20 @@ void doctorEnd(Call &call) {
   endCall(call, doctorsAppointment(call, requireDoctor(call), false), CallSide::Doctor);
 }
 
+// The page's report of what it receives; kept also after a hang-up, so that
+// the page can say it saw the call end.
+void doctorReport(Call &call) {
+  const std::int64_t id = doctorsAppointment(call, requireDoctor(call), false);
+  if (call.request.body.size() > CallReports::maxReportBytes)
+    throw ApiError(413, text::callReportTooLarge);
+  const auto body = parseJson(call.request.body);
+  if (!body)
+    throw ApiError(400, text::badJson);
+  CallReports reports(call.services.db);
+  reports.store(id, CallReports::checked(*body));
+  call.ok(reports.latest(id));
+}
+
 void doctorPage(Call &call) {
   auto &response = call.response;
   response.status = 200;
@@ -192,6 +208,7 @@ void telemedicine::routes(Router &api, Router &admin) {
   api.add("GET", "/api/telemedicine/doctor/session/{appointmentId}/signal/", doctorFetch);
   api.add("GET", "/api/telemedicine/doctor/session/{appointmentId}/status/", doctorStatus);
   api.add("POST", "/api/telemedicine/doctor/session/{appointmentId}/status/", doctorEnd, Signing::Exempt);
+  api.add("POST", "/api/telemedicine/doctor/session/{appointmentId}/report/", doctorReport, Signing::Exempt);
   api.add("GET", "/doctor/", doctorPage);
   api.add("GET", "/doctor", doctorPageRedirect);
 

@@ -41,6 +41,16 @@ CREATE TABLE IF NOT EXISTS signal_messages (
   created_at     INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS signal_messages_queue ON signal_messages(appointment_id, recipient, id);
+-- The doctor's page's latest report of what it receives from the patient
+-- (CallReports); a new offer deletes it.
+CREATE TABLE IF NOT EXISTS doctor_call_reports (
+  appointment_id      INTEGER PRIMARY KEY REFERENCES appointments(id) ON DELETE CASCADE,
+  attempt             INTEGER NOT NULL,
+  remote_video_frames INTEGER NOT NULL,
+  remote_audio        INTEGER NOT NULL CHECK (remote_audio IN (0, 1)),
+  state               TEXT NOT NULL,
+  reported_at         INTEGER NOT NULL
+);
 )sql");
 }
 
