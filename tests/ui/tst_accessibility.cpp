@@ -5,10 +5,12 @@
 // side panel switch the tab through their press action.
 #include "QuickHarness.h"
 #include "SandboxProcess.h"
+#include "RecordingMediaEngine.h"
 
 #include "core/api/ApiClient.h"
 #include "core/session/SessionStore.h"
 #include "core/state/StateContainer.h"
+#include "features/telemedicine/TelemedicineSession.h"
 
 #include <QAccessible>
 #include <QQuickWindow>
@@ -167,6 +169,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
     test::SandboxProcess m_sandbox;
+    QStringList m_engineLog;
 
     std::unique_ptr<test::QuickHarness> open(const QString &location, QSize size,
                                              const QMap<QString, QString> &stored = {})
@@ -187,7 +190,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_sandbox.start());
+        // The call screen opens a recording engine, not the machine's camera.
+        setMediaEngineFactory([this] { return std::make_unique<test::RecordingEngine>(&m_engineLog); });
     }
+    void cleanupTestCase() { setMediaEngineFactory({}); }
 
     void screensNameEveryControl_data()
     {
@@ -222,6 +228,7 @@ private slots:
         QTest::newRow("new tender request, signed out") << "/marketplace/rfq/new" << wide << false << "signInPrompt";
         QTest::newRow("new tender request, signed in") << "/marketplace/rfq/new" << narrow << true << "publishRfqButton";
         QTest::newRow("tender request with quotes") << "/marketplace/rfq/1" << wide << false << "quoteCard";
+        QTest::newRow("video call, waiting") << "/telemedicine/1" << narrow << true << "micButton";
     }
     void screensNameEveryControl()
     {
