@@ -1,9 +1,13 @@
 #include "ChromiumProcess.h"
 
+#include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qelora::test {
@@ -59,6 +63,10 @@ bool ChromiumProcess::start(const QUrl &url)
         if (m_stderr.size() > kKeptErrorBytes)
             m_stderr.remove(0, m_stderr.size() - kKeptErrorBytes);
     });
+    // The browser's helpers outlive their parent for a moment when the group is
+    // killed; as orphans they come to this process (not to an init that may
+    // not reap them), and stop() collects them.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     m_process.start();
     if (!m_process.waitForStarted(30000)) {
         m_failure = QStringLiteral("chromium did not start: ") + m_process.errorString();
@@ -70,14 +78,28 @@ bool ChromiumProcess::start(const QUrl &url)
 
 void ChromiumProcess::stop()
 {
-    if (m_group > 0) {
+    const pid_t group = pid_t(m_group);
+    m_group = 0;
+    if (group > 0) {
         // The group outlives its leader while a child runs: kill it even when
         // the browser itself has ended.
-        ::kill(-pid_t(m_group), SIGKILL);
-        m_group = 0;
+        ::kill(-group, SIGKILL);
     }
     if (m_process.state() != QProcess::NotRunning)
         m_process.waitForFinished(15000);
+    if (group > 0 && m_process.state() == QProcess::NotRunning) {
+        // The browser itself was QProcess's to collect; the rest of the group
+        // (orphans given to this process) are collected here.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000) {
+            const pid_t collected = ::waitpid(-group, nullptr, WNOHANG);
+            if (collected < 0 && errno != EINTR)
+                break; // none left
+            if (collected == 0)
+                QThread::msleep(10);
+        }
+    }
     if (m_process.isOpen())
         m_stderr += m_process.readAllStandardError();
 }
