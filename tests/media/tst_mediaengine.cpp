@@ -311,8 +311,10 @@ private slots:
     QCOMPARE(b.remoteSink.videoFrame().size(), QSize(320, 240));
     // The local preview shows the own camera.
     QTRY_VERIFY_WITH_TIMEOUT(a.localFramesShown > 0, kMediaTimeoutMs);
-    QVERIFY(b.remoteKinds.contains(TrackKind::Video));
-    QVERIFY(b.remoteKinds.contains(TrackKind::Audio));
+    // The remote-track events come through the event loop, possibly after
+    // the first buffers have been counted on a streaming thread.
+    QTRY_VERIFY_WITH_TIMEOUT(b.remoteKinds.contains(TrackKind::Video), kMediaTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(b.remoteKinds.contains(TrackKind::Audio), kMediaTimeoutMs);
     QVERIFY(!a.candidates.isEmpty());
     QVERIFY(a.candidates.first().candidate.contains(QStringLiteral("127.0.0.1")));
     QVERIFY(!a.offThread);

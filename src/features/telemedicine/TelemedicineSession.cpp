@@ -58,7 +58,7 @@ std::unique_ptr<MediaEngine> loadMediaEngine(const telemedicine::MediaSources &s
                 qCWarning(lcCall) << "media library without its entry point:" << library.fileName();
             }
         }
-        qCWarning(lcCall) << "media library not found";
+        qCInfo(lcCall) << "media library not found";
         return nullptr;
     }();
     if (!create)
@@ -139,7 +139,9 @@ void TelemedicineSession::setRemoteVideoSink(QObject *sink)
 
 void TelemedicineSession::fail(const QString &text)
 {
-    qCWarning(lcCall) << "the call cannot start:" << text;
+    // The screen says why; for the log this is a state of the machine, not
+    // a fault of the application.
+    qCInfo(lcCall) << "the call cannot start:" << text;
     m_starting = false;
     m_failure = text;
     if (m_engine) {
@@ -303,7 +305,7 @@ void TelemedicineSession::applyOffer(const SessionDescription &offer)
     QPointer<TelemedicineSession> self(this);
     const quint64 generation = m_generation;
     auto current = [self, generation] { return self && self->m_generation == generation && self->m_engine; };
-    m_engine->setRemoteDescription(offer, [self, generation, current](const QString &error) {
+    m_engine->setRemoteDescription(offer, [self, current](const QString &error) {
         if (!current())
             return;
         if (!error.isEmpty()) {
