@@ -38,18 +38,6 @@ using namespace telemedicine;
 
 namespace {
 
-MediaSources testSources()
-{
-  MediaSources s;
-  s.camera = QStringLiteral("videotestsrc is-live=true");
-  s.microphone = QStringLiteral("audiotestsrc is-live=true");
-  s.speaker = QStringLiteral("fakesink sync=false");
-  s.allowLoopbackCandidates = true;
-  s.videoWidth = 320;
-  s.videoHeight = 240;
-  s.videoFrameRate = 15;
-  return s;
-}
 
 // Runs the event loop until `ready` or the limit; false on the limit.
 bool waitFor(const std::function<bool()> &ready, int limitMs = 60000)
@@ -68,7 +56,7 @@ bool waitFor(const std::function<bool()> &ready, int limitMs = 60000)
 
 struct Side {
   QVideoSink remote;
-  std::unique_ptr<GstMediaEngine> engine = std::make_unique<GstMediaEngine>(testSources());
+  std::unique_ptr<GstMediaEngine> engine = std::make_unique<GstMediaEngine>(GstMediaEngine::loopbackTestSources());
   QList<IceCandidate> candidates;
   int forwarded = 0;
 };
@@ -214,7 +202,7 @@ private:
   double *m_firstFrameMs;
   QElapsedTimer m_clock;
   QVideoSink m_remote;
-  GstMediaEngine m_inner{testSources()};
+  GstMediaEngine m_inner{GstMediaEngine::loopbackTestSources()};
 };
 
 // The demo patient signed in against a sandbox with the doctor's listener, and

@@ -34,19 +34,6 @@ const QString demoPhone = QStringLiteral("774234456");
 const QString khaledPhone = QStringLiteral("780000001"); // the demo doctor; the password is the phone
 const QString khaledNameAr = QStringLiteral("خالد المقطري");
 
-telemedicine::MediaSources testSources()
-{
-    telemedicine::MediaSources s;
-    s.camera = QStringLiteral("videotestsrc is-live=true");
-    s.microphone = QStringLiteral("audiotestsrc is-live=true");
-    s.speaker = QStringLiteral("fakesink sync=false");
-    s.allowLoopbackCandidates = true;
-    s.videoWidth = 320;
-    s.videoHeight = 240;
-    s.videoFrameRate = 15;
-    return s;
-}
-
 } // namespace
 
 class TestBrowserCall : public QObject
@@ -131,7 +118,7 @@ void TestBrowserCall::browserDoctorCallsThePatient()
         lastRemoteFrame = frame;
     });
     TelemedicineSession session(state.api(), [&engine]() -> std::unique_ptr<telemedicine::MediaEngine> {
-        auto made = std::make_unique<telemedicine::GstMediaEngine>(testSources());
+        auto made = std::make_unique<telemedicine::GstMediaEngine>(telemedicine::GstMediaEngine::loopbackTestSources());
         engine = made.get();
         return made;
     });

@@ -21,18 +21,6 @@ namespace {
 
 constexpr int kMediaTimeoutMs = 60000;
 
-MediaSources testSources()
-{
-  MediaSources s;
-  s.camera = QStringLiteral("videotestsrc is-live=true");
-  s.microphone = QStringLiteral("audiotestsrc is-live=true");
-  s.speaker = QStringLiteral("fakesink sync=false");
-  s.allowLoopbackCandidates = true;
-  s.videoWidth = 320;
-  s.videoHeight = 240;
-  s.videoFrameRate = 15;
-  return s;
-}
 
 // Rewrites one payload type of an SDP text: the media line's format list and
 // the rtpmap, fmtp and rtcp-fb lines that name it.
@@ -85,7 +73,7 @@ bool nearlyBlack(const QVideoFrame &frame)
 
 // One side of a call: an engine, its two renderers and what it reported.
 struct Peer {
-  explicit Peer(const MediaSources &sources = testSources())
+  explicit Peer(const MediaSources &sources = GstMediaEngine::loopbackTestSources())
       : engine(std::make_unique<GstMediaEngine>(sources))
   {
     engine->attachLocalVideo(&localSink);
@@ -372,7 +360,7 @@ private slots:
     QFETCH(int, error);
     if (camera.isEmpty() && !QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System).isEmpty())
       QSKIP("this machine has a camera");
-    MediaSources sources = testSources();
+    MediaSources sources = GstMediaEngine::loopbackTestSources();
     sources.camera = camera;
     sources.microphone = microphone;
     Peer peer(sources);
@@ -464,7 +452,7 @@ private slots:
 
   void switchCameraKeepsSending()
   {
-    MediaSources sources = testSources();
+    MediaSources sources = GstMediaEngine::loopbackTestSources();
     sources.backCamera = QStringLiteral("videotestsrc is-live=true pattern=black");
     Peer a(sources), b;
     connectPeers(a, b);
@@ -486,7 +474,7 @@ private slots:
     using Factory = MediaEngine *(*)(const MediaSources *);
     auto create = reinterpret_cast<Factory>(library.resolve("qeloraCreateMediaEngine"));
     QVERIFY(create);
-    const MediaSources sources = testSources();
+    const MediaSources sources = GstMediaEngine::loopbackTestSources();
     std::unique_ptr<MediaEngine> engine(create(&sources));
     QVERIFY(engine);
     QVideoSink preview;

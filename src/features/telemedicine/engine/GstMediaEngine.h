@@ -46,6 +46,22 @@ public:
 
   // The STUN address webrtcbin takes ("stun://host:port") for a
   // "stun:host:port" text; empty when the text is not a STUN address.
+  // Test patterns for both peers of a call on one machine (tests and
+  // benchmarks): 320×240 at 15 fps, a tone, a silent speaker, loopback
+  // candidates.
+  static MediaSources loopbackTestSources()
+  {
+    MediaSources s;
+    s.camera = QStringLiteral("videotestsrc is-live=true");
+    s.microphone = QStringLiteral("audiotestsrc is-live=true");
+    s.speaker = QStringLiteral("fakesink sync=false");
+    s.allowLoopbackCandidates = true;
+    s.videoWidth = 320;
+    s.videoHeight = 240;
+    s.videoFrameRate = 15;
+    return s;
+  }
+
   static QString stunUri(const QString &iceServer);
 
   // The payload type the SDP gives an encoding ("VP8", "opus"; case does not
