@@ -4,26 +4,12 @@
 
 namespace qelora {
 
-namespace {
-
-using Query = RouteTable::Query;
-
-// Locations whose screens are not built yet: each shows a page titled with
-// its path, and their parameters are read already.
-void addComingPages(RouteTable &table)
-{
-    table.add(QStringLiteral("/catalogs"), {});
-}
-
-} // namespace
-
 const RouteTable &applicationRoutes()
 {
     static const RouteTable table = [] {
         RouteTable routes;
         routes.add(QStringLiteral("/splash"), QStringLiteral("app/qml/SplashScreen.qml"));
         registerAreaRoutes(routes);
-        addComingPages(routes);
         return routes;
     }();
     return table;
