@@ -1,4 +1,5 @@
 // The signed-in patient's profile: read it, change it (multipart form).
+#include <cctype>
 #include <functional>
 #include <vector>
 
@@ -71,11 +72,11 @@ void updateProfile(Call &call) {
   if (const auto next = form.text("new_password"); next && !next->empty()) {
     const auto old = form.text("old_password");
     if (!old || old->empty())
-      throw ApiError(400, "يرجى إدخال كلمة المرور الحالية");
+      throw ApiError(400, "يرجى إدخال كلمة المرور الحالية لتغييرها");
     if (!crypto::verifyPassword(*old, current.passwordHash))
       throw ApiError(400, "كلمة المرور الحالية غير صحيحة");
     if (characterCount(*next) < 6)
-      throw ApiError(400, "كلمة المرور الجديدة يجب ألا تقل عن 6 خانات");
+      throw ApiError(400, "كلمة المرور الجديدة يجب أن تكون 6 خانات على الأقل");
     changes.push_back([hash = crypto::hashPassword(*next)](User &u) { u.passwordHash = hash; });
   }
 
@@ -83,6 +84,14 @@ void updateProfile(Call &call) {
   if (const auto it = call.request.files.find("profile_picture");
       it != call.request.files.end() && !it->second.filename.empty()) {
     std::string error;
+    // A profile picture is a JPEG or a PNG (the media store also takes WebP
+    // for receipts); the store checks the content against the name.
+    const auto dot = it->second.filename.rfind('.');
+    std::string ext = dot == std::string::npos ? std::string() : it->second.filename.substr(dot + 1);
+    for (char &c : ext)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext != "jpg" && ext != "jpeg" && ext != "png")
+      throw ApiError(400, "صيغة الصورة غير مدعومة، يرجى اختيار صورة JPG أو PNG");
     picture = s.media.saveImage("profiles", it->second.filename, it->second.content, error);
     if (!picture)
       throw ApiError(400, error);

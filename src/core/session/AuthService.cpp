@@ -22,6 +22,7 @@ constexpr const char *googleNoToken = QT_TRANSLATE_NOOP("qelora::AuthService", "
 constexpr const char *googleDefault = QT_TRANSLATE_NOOP("qelora::AuthService", "خطأ في الدخول بواسطة Google.");
 constexpr const char *googleConfiguration = QT_TRANSLATE_NOOP(
     "qelora::AuthService", "خطأ أمان البصمة (ApiException 10): يرجى تسجيل بصمة SHA-1 للـ Keystore في Firebase Console.");
+constexpr const char *profileDefault = QT_TRANSLATE_NOOP("qelora::AuthService", "فشل تحديث الملف الشخصي");
 constexpr const char *sessionNotSaved = QT_TRANSLATE_NOOP("qelora::AuthService", "تعذر حفظ الجلسة على هذا الجهاز.");
 
 QString text(const char *source)
@@ -197,6 +198,63 @@ void AuthService::logout(std::function<void()> done)
                           .clearMessages = true});
         if (done)
             done();
+    });
+}
+
+MultipartForm profileUpdateForm(const QString &city, const QString &email, const QString &fullName,
+                                const std::optional<QString> &newPassword,
+                                const std::optional<QString> &currentPassword, const QString &picturePath)
+{
+    // Split at each single space: "a  b" gives "a", "", "b", and the last
+    // name keeps the inner space when joined again.
+    const QStringList pieces = fullName.trimmed().split(QLatin1Char(' '));
+    const QString first = pieces.value(0);
+    const QString last = pieces.size() >= 2 ? pieces.mid(1).join(QLatin1Char(' ')) : QString();
+    MultipartForm form;
+    form.fields.append({QStringLiteral("first_name"), first});
+    form.fields.append({QStringLiteral("last_name"), last});
+    form.fields.append({QStringLiteral("email"), email.trimmed()});
+    form.fields.append({QStringLiteral("city"), city.trimmed()});
+    if (currentPassword && !currentPassword->isEmpty())
+        form.fields.append({QStringLiteral("old_password"), *currentPassword});
+    if (newPassword && !newPassword->isEmpty())
+        form.fields.append({QStringLiteral("new_password"), *newPassword});
+    if (!picturePath.isEmpty())
+        form.files.append(FilePart{QStringLiteral("profile_picture"), picturePath});
+    return form;
+}
+
+void AuthService::updateProfile(const QString &city, const QString &email, const QString &fullName,
+                                const std::optional<QString> &newPassword,
+                                const std::optional<QString> &currentPassword, const QString &picturePath, Done done)
+{
+    begin();
+    const MultipartForm form = profileUpdateForm(city, email, fullName, newPassword, currentPassword, picturePath);
+    QPointer<AuthService> self(this);
+    m_api->patch(QStringLiteral("api/profile/"), form)->onFinished(this, [self, done](const ApiCall &call) {
+        if (!call.succeeded())
+            return self->fail(call.failure(), done);
+        const ApiResponse &reply = call.response();
+        if (!reply.isSuccessEnvelope())
+            return self->fail(ApiFailure::fromEnvelope(reply, text(profileDefault)), done);
+        static const json::Json noProfile = json::Json::object();
+        const UserProfile profile = parseUserProfile(reply.data().is_object() ? reply.data() : noProfile);
+        SessionStore *session = self->m_session;
+        const QString access = session->accessToken().value_or(QString());
+        session->readRefreshToken([self, session, access, profile, done](StoreRead refresh) {
+            if (!self)
+                return;
+            session->saveSession(access, profile.fullName, profile.phone, refresh.value.value_or(QString()),
+                                 QString::number(profile.id), [self, profile, done](const QString &error) {
+                                     if (!self)
+                                         return;
+                                     if (!error.isEmpty())
+                                         return self->fail(OtherFailure{text(sessionNotSaved)}, done);
+                                     self->update({.isLoading = false, .user = profile});
+                                     if (done)
+                                         done(true);
+                                 });
+        });
     });
 }
 

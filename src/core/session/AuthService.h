@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 namespace qelora {
 
@@ -14,6 +15,15 @@ class ApiClient;
 class GoogleAccountClient;
 class SessionStore;
 struct ApiResponse;
+struct MultipartForm;
+
+// The profile form's request: the full name split at each single space
+// (first word, then the rest as the last name), the trimmed e-mail and city,
+// the passwords only when given and not empty, and the picture's file part
+// only when one was picked.
+MultipartForm profileUpdateForm(const QString &city, const QString &email, const QString &fullName,
+                                const std::optional<QString> &newPassword,
+                                const std::optional<QString> &currentPassword, const QString &picturePath);
 
 // Owns the sign-in state: checks the stored session when created, and (with
 // the sign-in screens) signs in, registers and signs out.
@@ -50,6 +60,12 @@ public:
                       std::function<void(QString error)> done = {});
     // Signs out: the stored session is deleted and the state starts over.
     void logout(std::function<void()> done = {});
+    // Changes the patient's name, e-mail, city and, when given, password and
+    // picture (a local path, "" for none) in one multipart PATCH; the reply's
+    // profile becomes the state's user and the stored identity.
+    void updateProfile(const QString &city, const QString &email, const QString &fullName,
+                       const std::optional<QString> &newPassword, const std::optional<QString> &currentPassword,
+                       const QString &picturePath, Done done = {});
 
     // The screens' forms of the operations: each ends with `finished`.
     Q_INVOKABLE void submitLogin(const QString &phone, const QString &password);

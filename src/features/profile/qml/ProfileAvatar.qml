@@ -1,12 +1,16 @@
 import QtQuick
+import QtQuick.Controls
 import Qelora
 
 // The patient's avatar on the account screen: a ringed circle over a soft
-// shadow, with the picture once it has loaded, else the name's first letter.
+// shadow, with the picture once it has loaded, else the name's first letter;
+// a camera button at its lower corner asks for a new picture.
 Item {
     id: avatar
     property string name
     property url source
+    property bool cameraEnabled: true
+    signal cameraClicked()
     implicitWidth: 100
     implicitHeight: 100
     Accessible.role: Accessible.Graphic
@@ -64,5 +68,36 @@ Item {
         anchors.fill: picture
         source: picture
         visible: picture.status === Image.Ready
+    }
+
+    RoundButton {
+        id: camera
+        objectName: "cameraButton"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        implicitWidth: 36
+        implicitHeight: 36
+        padding: 0
+        enabled: avatar.cameraEnabled
+        focusPolicy: Qt.StrongFocus
+        contentItem: Icon { name: "photo_camera"; color: Theme.onPrimary; size: 18 }
+        background: Rectangle {
+            radius: width / 2
+            color: Theme.accent
+            opacity: camera.enabled ? (camera.down ? 0.85 : 1) : 0.5
+            border.color: Theme.surface
+            border.width: 2
+            FocusRing {
+                shown: camera.visualFocus
+                cornerRadius: width / 2
+                offset: -2
+            }
+        }
+        onClicked: avatar.cameraClicked()
+        ToolTip.text: camera.Accessible.name
+        ToolTip.visible: camera.hovered
+        ToolTip.delay: 400
+        Accessible.name: qsTr("تغيير الصورة الشخصية")
+        Accessible.onPressAction: camera.clicked()
     }
 }

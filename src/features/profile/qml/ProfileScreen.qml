@@ -18,19 +18,39 @@ ScreenPage {
     bar.logoSize: 32
     ground: page.signedIn ? Theme.lightBackground : Theme.background
 
-    barActions: ToolButton {
-        id: signOutAction
-        objectName: "signOutAction"
-        visible: page.signedIn
-        contentItem: Icon { name: "logout"; color: Theme.onPrimary }
-        focusPolicy: Qt.StrongFocus
-        onClicked: signOutDialog.open()
-        ToolTip.text: qsTr("تسجيل الخروج")
-        ToolTip.visible: signOutAction.hovered || signOutAction.pressed
-        ToolTip.delay: 400
-        Accessible.name: signOutAction.ToolTip.text
-        Accessible.onPressAction: signOutAction.clicked()
-    }
+    barActions: [
+        ToolButton {
+            id: passAction
+            objectName: "healthPassAction"
+            visible: page.signedIn
+            contentItem: Icon { name: "qr_code_2"; color: Theme.onPrimary }
+            focusPolicy: Qt.StrongFocus
+            onClicked: HealthPassSource.showHealthPassSheet()
+            ToolTip.text: qsTr("جواز قيلورا الذكي")
+            ToolTip.visible: passAction.hovered || passAction.pressed
+            ToolTip.delay: 400
+            Accessible.name: passAction.ToolTip.text
+            Accessible.onPressAction: passAction.clicked()
+            FocusRing {
+                shown: passAction.visualFocus
+                cornerRadius: width / 2
+                offset: -2
+            }
+        },
+        ToolButton {
+            id: signOutAction
+            objectName: "signOutAction"
+            visible: page.signedIn
+            contentItem: Icon { name: "logout"; color: Theme.onPrimary }
+            focusPolicy: Qt.StrongFocus
+            onClicked: signOutDialog.open()
+            ToolTip.text: qsTr("تسجيل الخروج")
+            ToolTip.visible: signOutAction.hovered || signOutAction.pressed
+            ToolTip.delay: 400
+            Accessible.name: signOutAction.ToolTip.text
+            Accessible.onPressAction: signOutAction.clicked()
+        }
+    ]
 
     SignOut {
         id: signOut
