@@ -19,6 +19,11 @@ Flickable {
         objectName: "profileForm"
         onMismatch: App.snack(qsTr("كلمات المرور الجديدة غير متطابقة"), Theme.alert, 4000)
         onSaved: {
+            // The fields follow the emptied passwords even where a typed
+            // value has replaced their binding.
+            currentField.text = ""
+            newField.text = ""
+            confirmField.text = ""
             if (details.visible)
                 App.snack(qsTr("تم حفظ وتحديث بيانات الملف الشخصي بنجاح"), Theme.success, 4000)
         }
