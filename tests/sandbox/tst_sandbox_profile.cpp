@@ -65,6 +65,9 @@ private slots:
     void profilePictureRefused_data();
     void profilePictureRefused();
     void passwordChange();
+    void passwordRefused_data();
+    void passwordRefused();
+    void onlyTheBearersAccountChanges();
 
 private:
     std::unique_ptr<SandboxProcess> m_sandbox;
@@ -194,6 +197,8 @@ void TestSandboxProfile::profilePictureRefused_data()
                                     << QStringLiteral("الملف المرفوع ليس صورة صالحة");
     QTest::newRow("png named jpg") << QByteArray("photo.jpg") << pngBytes(Qt::green)
                                    << QStringLiteral("الملف المرفوع ليس صورة صالحة");
+    QTest::newRow("webp") << QByteArray("photo.webp") << QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16)
+                          << QStringLiteral("صيغة الصورة غير مدعومة، يرجى اختيار صورة JPG أو PNG");
 }
 
 void TestSandboxProfile::profilePictureRefused()
@@ -245,6 +250,85 @@ void TestSandboxProfile::passwordChange()
     QCOMPARE(reply.status, 200);
     QVERIFY(m_client->login(phone, QStringLiteral("old-pass")).first.isEmpty());
     QVERIFY(!m_client->login(phone, QStringLiteral("new-pass")).first.isEmpty());
+}
+
+void TestSandboxProfile::passwordRefused_data()
+{
+    QTest::addColumn<QString>("oldPassword");
+    QTest::addColumn<QString>("newPassword");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("wrong current") << QStringLiteral("wrong-pass") << QStringLiteral("long-enough")
+                                   << QStringLiteral("كلمة المرور الحالية غير صحيحة");
+    QTest::newRow("no current") << QString() << QStringLiteral("long-enough")
+                                << QStringLiteral("يرجى إدخال كلمة المرور الحالية لتغييرها");
+    QTest::newRow("short new") << QStringLiteral("keep-pass") << QStringLiteral("12345")
+                               << QStringLiteral("كلمة المرور الجديدة يجب أن تكون 6 خانات على الأقل");
+    QTest::newRow("short arabic new") << QStringLiteral("keep-pass") << QStringLiteral("كلمةس")
+                                      << QStringLiteral("كلمة المرور الجديدة يجب أن تكون 6 خانات على الأقل");
+}
+
+void TestSandboxProfile::passwordRefused()
+{
+    QFETCH(QString, oldPassword);
+    QFETCH(QString, newPassword);
+    QFETCH(QString, message);
+
+    const QString phone = QStringLiteral("781234999");
+    m_client->registerPatient(phone, QStringLiteral("keep-pass"), QStringLiteral("ثابت")); // once for all rows
+    const QByteArray access = m_client->login(phone, QStringLiteral("keep-pass")).first;
+    QVERIFY(!access.isEmpty());
+    const Json before = m_client->get(QStringLiteral("api/profile/"), access).json["data"];
+
+    auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    form->append(textPart("first_name", QStringLiteral("لا-يحفظ")));
+    form->append(textPart("city", QStringLiteral("المكلا")));
+    form->append(filePart("profile_picture", "face.png", "image/png", pngBytes(Qt::yellow)));
+    if (!oldPassword.isEmpty())
+        form->append(textPart("old_password", oldPassword));
+    form->append(textPart("new_password", newPassword));
+    Reply reply = m_client->patchForm(QStringLiteral("api/profile/"), form, access);
+    QCOMPARE(reply.status, 400);
+    QCOMPARE(reply.json["status"], "error");
+    QCOMPARE(reply.message(), message);
+
+    // Nothing changed: not the name, not the city, no picture, not the password.
+    QCOMPARE(m_client->get(QStringLiteral("api/profile/"), access).json["data"], before);
+    QVERIFY(!m_client->login(phone, QStringLiteral("keep-pass")).first.isEmpty());
+    QVERIFY(m_client->login(phone, newPassword).first.isEmpty());
+}
+
+void TestSandboxProfile::onlyTheBearersAccountChanges()
+{
+    const auto [demoAccess, demoRefresh] = m_client->login(demoPhone, demoPhone);
+    const QString secondPhone = QStringLiteral("771000002");
+    const auto [secondAccess, secondRefresh] = m_client->login(secondPhone, secondPhone);
+    QVERIFY(!demoAccess.isEmpty());
+    QVERIFY(!secondAccess.isEmpty());
+    const Json demoBefore = m_client->get(QStringLiteral("api/profile/"), demoAccess).json["data"];
+
+    // The second patient's token changes the second patient, whatever ids
+    // the form names.
+    auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    form->append(textPart("id", QString::number(demoBefore["id"].get<qint64>())));
+    form->append(textPart("user_id", QString::number(demoBefore["id"].get<qint64>())));
+    form->append(textPart("first_name", QStringLiteral("ثاني")));
+    form->append(textPart("last_name", QStringLiteral("المريضين")));
+    form->append(textPart("city", QStringLiteral("ذمار")));
+    form->append(filePart("profile_picture", "second.png", "image/png", pngBytes(Qt::magenta)));
+    Reply reply = m_client->patchForm(QStringLiteral("api/profile/"), form, secondAccess);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.json["data"]["full_name"], "ثاني المريضين");
+    QCOMPARE(reply.json["data"]["phone_number"], secondPhone.toStdString());
+    QVERIFY(reply.json["data"]["id"] != demoBefore["id"]);
+
+    QCOMPARE(m_client->get(QStringLiteral("api/profile/"), demoAccess).json["data"], demoBefore);
+    Json second = m_client->get(QStringLiteral("api/profile/"), secondAccess).json["data"];
+    QCOMPARE(second["city"], "ذمار");
+    const QString picture = QString::fromStdString(second["profile_picture"].get<std::string>());
+    Reply served = m_client->get(picture.mid(1));
+    QCOMPARE(served.status, 200);
+    QCOMPARE(served.body, pngBytes(Qt::magenta));
 }
 
 QTEST_MAIN(TestSandboxProfile)
