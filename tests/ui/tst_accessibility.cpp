@@ -283,6 +283,35 @@ private slots:
         VERIFY_ACCESSIBLE(h->window());
     }
 
+    // The request assistant's sheet over the home tab, and the navigation
+    // drawer signed out and signed in.
+    void assistantAndDrawerControlsNamed_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("signIn");
+        QTest::newRow("assistant sheet") << "assistantSheet" << false;
+        QTest::newRow("drawer, signed out") << "drawerSignInButton" << false;
+        QTest::newRow("drawer, signed in") << "drawerIdentityCard" << true;
+    }
+    void assistantAndDrawerControlsNamed()
+    {
+        QFETCH(QString, opened);
+        QFETCH(bool, signIn);
+        auto h = open(QStringLiteral("/home"), QSize(420, 800), signIn ? signedIn : QMap<QString, QString>());
+        QVERIFY(h);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(h->screen(), QStringLiteral("voiceSearchButton")), 10000);
+        if (opened == u"assistantSheet")
+            QMetaObject::invokeMethod(test::itemNamed(h->screen(), QStringLiteral("voiceSearchButton")), "clicked");
+        else
+            h->router()->openDrawer();
+        QTRY_VERIFY(shows(h->window()->contentItem(), opened));
+        QTRY_VERIFY(shows(h->window()->contentItem(), opened == u"assistantSheet" ? QStringLiteral("assistantSendButton")
+                                                                                  : QStringLiteral("drawerFooter")));
+        QTest::qWait(400); // the opening transition
+        screenReaderStarts();
+        VERIFY_ACCESSIBLE(h->window());
+    }
+
     // The fee payment with a transfer account chosen: its reference field and
     // receipt button are named too.
     void feePaymentReceiptControlsNamed()

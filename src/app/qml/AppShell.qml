@@ -48,6 +48,28 @@ Item {
             }
         }
     }
+    // The navigation drawer: a swipe from the leading edge, Ctrl+M, or a
+    // menu button (AppRouter.openDrawer).
+    Accessible.description: qsTr("اضغط Ctrl+M لفتح القائمة الجانبية")
+    AppDrawer {
+        id: appDrawer
+        interactive: shell.router.shellShown
+    }
+    Shortcut {
+        sequence: "Ctrl+M"
+        enabled: shell.router.shellShown
+        onActivated: shell.router.openDrawer()
+    }
+    Connections {
+        target: shell.router
+        function onDrawerRequested() {
+            if (!appDrawer.opened)
+                appDrawer.open()
+        }
+        // Going elsewhere by another way (a shortcut) leaves no drawer open.
+        function onLocationChanged() { appDrawer.close() }
+    }
+
     function focusTabPage() {
         const loader = tabPages.itemAt(shell.router.currentTab) as Loader
         const page = loader ? loader.item as Item : null

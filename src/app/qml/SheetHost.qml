@@ -40,7 +40,13 @@ Item {
             background: Rectangle { color: Theme.surface; radius: 24 }
             // Escape closes the sheet (the default close policy) because
             // the focus moves into it.
-            PopupFocus { popup: drawer }
+            // A sheet whose root is a SheetContent may name the control that
+            // takes the focus first; else the first of its tab chain.
+            readonly property SheetContent sheetContent: content.item as SheetContent
+            PopupFocus {
+                popup: drawer
+                initial: drawer.sheetContent ? drawer.sheetContent.initialFocus : null
+            }
             function holds(item: Item): bool {
                 for (let at = item; at; at = at.parent) {
                     if (at === content)

@@ -33,10 +33,19 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 20
                 spacing: 6
-                BrandLogo {
-                    variant: "icon"
-                    decorative: true // the clinic's name is under it
-                    size: 60
+                RowLayout {
+                    Layout.fillWidth: true
+                    BrandLogo {
+                        variant: "icon"
+                        decorative: true // the clinic's name is under it
+                        size: 60
+                    }
+                    Item { Layout.fillWidth: true }
+                    MenuButton {
+                        objectName: "sidePanelMenuButton"
+                        Layout.alignment: Qt.AlignTop
+                        iconColor: Theme.onPrimary
+                    }
                 }
                 Label {
                     Layout.fillWidth: true

@@ -23,6 +23,7 @@
 #include "core/session/AuthService.h"
 #include "core/state/StateContainer.h"
 #include "features/appointments/PatientAppointments.h"
+#include "features/assistant/RequestAssistant.h"
 #include "features/emergency/HealthPassSource.h"
 #include "features/family/FamilyMember.h"
 #include "features/telemedicine/TelemedicineSession.h"
@@ -220,6 +221,20 @@ int main(int argc, char *argv[])
                   },
                   900});
 
+    steps.append({QStringLiteral("drawer"),
+                  [router] {
+                      router->go(QStringLiteral("/home"));
+                      router->openDrawer();
+                  },
+                  1200});
+    qelora::StateContainer *assistantState = state.get();
+    steps.append({QStringLiteral("assistant-sheet"),
+                  [assistantState] {
+                      assistantState->router()->go(QStringLiteral("/home"));
+                      assistantState->shared<qelora::RequestAssistant>()->showSheet();
+                  },
+                  1200});
+
     // The same places signed in as the demo patient of the sandbox, with
     // the appointments the sandbox holds for it.
     qelora::StateContainer *container = state.get();
@@ -379,6 +394,12 @@ int main(int argc, char *argv[])
                       container->shared<qelora::HealthPassSource>()->showHealthPassSheet();
                   },
                   1800});
+    steps.append({QStringLiteral("drawer-signed-in"),
+                  [container] {
+                      container->router()->go(QStringLiteral("/home"));
+                      container->router()->openDrawer();
+                  },
+                  1200});
     steps.append({QStringLiteral("pill-reminder-signed-in"),
                   [router] {
                       router->go(QStringLiteral("/home"));

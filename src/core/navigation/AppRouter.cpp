@@ -95,6 +95,12 @@ void AppRouter::back()
     emit locationChanged();
 }
 
+void AppRouter::closeTopSheet()
+{
+    if (m_openSheets > 0)
+        emit closeSheetRequested();
+}
+
 void AppRouter::goToTab(int index)
 {
     if (index < 0 || index >= tabPaths.size())
@@ -112,6 +118,12 @@ void AppRouter::sheetClosed()
 {
     if (m_openSheets > 0)
         --m_openSheets;
+}
+
+void AppRouter::openDrawer()
+{
+    if (shellShown())
+        emit drawerRequested();
 }
 
 void AppRouter::splashShown()

@@ -47,11 +47,15 @@ public:
     Q_INVOKABLE void replace(const QString &location, const QVariant &payload = {});
     // Closes the top sheet or, without one, the top page.
     Q_INVOKABLE void back();
+    // Closes the top sheet when one is open; the pages stay as they are.
+    Q_INVOKABLE void closeTopSheet();
     // Shows a tab of the shell with its kept state.
     Q_INVOKABLE void goToTab(int index);
     // Shows a modal bottom sheet built from a QML file.
     Q_INVOKABLE void openSheet(const QUrl &component, const QVariantMap &properties = {});
     Q_INVOKABLE void sheetClosed();
+    // Asks the shell to show its navigation drawer (menu buttons call this).
+    Q_INVOKABLE void openDrawer();
     Q_INVOKABLE qelora::Route routeOf(const QString &location) const { return m_table.parse(location); }
     const RouteTable &table() const { return m_table; }
 
@@ -72,6 +76,7 @@ signals:
     void sheetRequested(const QUrl &component, const QVariantMap &properties);
     void closeSheetRequested();
     void closeAllSheetsRequested();
+    void drawerRequested();
 
 private:
     void setBase(const Route &route);

@@ -121,6 +121,21 @@ ColumnLayout {
                     searchTimer.restart()
                 }
             }
+            ToolButton {
+                id: voiceButton
+                objectName: "voiceSearchButton"
+                implicitWidth: 36
+                implicitHeight: 36
+                contentItem: Icon { name: "mic"; size: 22; color: Theme.primary }
+                focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
+                ToolTip.visible: voiceButton.hovered || voiceButton.pressed
+                ToolTip.delay: 400
+                ToolTip.text: qsTr("البحث الصوتي الذكي بالعامية")
+                Accessible.name: qsTr("البحث الصوتي الذكي بالعامية")
+                Accessible.onPressAction: voiceButton.clicked()
+                onClicked: RequestAssistant.showSheet()
+            }
         }
     }
 

@@ -30,6 +30,12 @@ ToolBar {
         anchors.rightMargin: 12
         spacing: 6
 
+        // Wide windows have the menu button on the side panel.
+        MenuButton {
+            objectName: "homeMenuButton"
+            visible: bar.Window.width < Theme.wideLayoutWidth
+        }
+
         RowLayout {
             id: titleRow
             Layout.fillWidth: true

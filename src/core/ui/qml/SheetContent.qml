@@ -1,0 +1,7 @@
+import QtQuick
+
+// The root of a bottom sheet's content that names the control the focus
+// goes to when the sheet opens (else the first of its tab chain).
+Item {
+    property Item initialFocus: null
+}
