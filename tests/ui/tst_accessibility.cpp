@@ -312,6 +312,30 @@ private slots:
         VERIFY_ACCESSIBLE(h->window());
     }
 
+    // The account form with its password section open: the data fields, the
+    // camera button, the three password fields with their eye buttons and
+    // the save button, narrow and wide.
+    void profileFormControlsNamed_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("narrow") << QSize(420, 800);
+        QTest::newRow("wide") << QSize(1280, 800);
+    }
+    void profileFormControlsNamed()
+    {
+        QFETCH(QSize, size);
+        auto h = open(QStringLiteral("/profile"), size, signedIn);
+        QVERIFY(h);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(h->screen(), QStringLiteral("passwordSectionToggle")), 10000);
+        QQuickItem *toggle = test::itemNamed(h->screen(), QStringLiteral("passwordSectionToggle"));
+        QVERIFY(toggle);
+        QMetaObject::invokeMethod(toggle, "toggle");
+        QMetaObject::invokeMethod(toggle, "toggled");
+        QTRY_VERIFY(shows(h->screen(), QStringLiteral("confirmPasswordField")));
+        screenReaderStarts();
+        VERIFY_ACCESSIBLE(h->window());
+    }
+
     // The fee payment with a transfer account chosen: its reference field and
     // receipt button are named too.
     void feePaymentReceiptControlsNamed()
