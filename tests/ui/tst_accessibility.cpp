@@ -224,6 +224,8 @@ private slots:
             << "/payment/1?doctor=%D8%AE%D8%A7%D9%84%D8%AF%20%D8%A7%D9%84%D9%85%D9%82%D8%B7%D8%B1%D9%8A&fee=5000" << narrow
             << false << "paymentMethodCard1";
         QTest::newRow("fee payment, wide") << "/payment/1" << wide << true << "paymentMethodCard4";
+        QTest::newRow("medical guides, narrow") << "/catalogs" << narrow << false << "guideCard:0";
+        QTest::newRow("medical guides, wide") << "/catalogs" << wide << true << "guideCard:0";
         QTest::newRow("drug tenders") << "/marketplace/rfq" << narrow << false << "rfqCard";
         QTest::newRow("new tender request, signed out") << "/marketplace/rfq/new" << wide << false << "signInPrompt";
         QTest::newRow("new tender request, signed in") << "/marketplace/rfq/new" << narrow << true << "publishRfqButton";
