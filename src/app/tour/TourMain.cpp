@@ -221,17 +221,17 @@ int main(int argc, char *argv[])
                   },
                   900});
 
-    steps.append({QStringLiteral("drawer"),
-                  [router] {
-                      router->go(QStringLiteral("/home"));
-                      router->openDrawer();
-                  },
-                  1200});
     qelora::StateContainer *assistantState = state.get();
     steps.append({QStringLiteral("assistant-sheet"),
                   [assistantState] {
                       assistantState->router()->go(QStringLiteral("/home"));
                       assistantState->shared<qelora::RequestAssistant>()->showSheet();
+                  },
+                  1200});
+    steps.append({QStringLiteral("drawer"),
+                  [router] {
+                      router->go(QStringLiteral("/home"));
+                      router->openDrawer();
                   },
                   1200});
 
@@ -248,6 +248,33 @@ int main(int argc, char *argv[])
     for (const QString &tab : {QStringLiteral("/home"), QStringLiteral("/my-appointments"), QStringLiteral("/profile")}) {
         steps.append({fileNameOf(tab) + QStringLiteral("-signed-in"), [router, tab] { router->go(tab); }, 1500});
     }
+    // The account form with its password section open, scrolled so that
+    // the section shows.
+    steps.append({QStringLiteral("profile-form-signed-in"),
+                  [router, window] {
+                      router->go(QStringLiteral("/profile"));
+                      QTimer::singleShot(600, window, [window] {
+                          QQuickItem *toggle = itemNamed(window->contentItem(), QStringLiteral("passwordSectionToggle"));
+                          if (!toggle)
+                              return;
+                          if (!toggle->property("checked").toBool()) {
+                              QMetaObject::invokeMethod(toggle, "toggle");
+                              QMetaObject::invokeMethod(toggle, "toggled");
+                          }
+                          QTimer::singleShot(400, window, [window] {
+                              QQuickItem *body = itemNamed(window->contentItem(), QStringLiteral("profileContent"));
+                              QQuickItem *section = itemNamed(window->contentItem(), QStringLiteral("passwordSection"));
+                              if (!body || !section)
+                                  return;
+                              const qreal most =
+                                  std::max<qreal>(0, body->property("contentHeight").toReal() - body->height());
+                              const qreal top = section->mapToItem(body->property("contentItem").value<QQuickItem *>(),
+                                                                   QPointF(0, 0)).y();
+                              body->setProperty("contentY", std::min(most, std::max<qreal>(0, top - 24)));
+                          });
+                      });
+                  },
+                  1800});
     steps.append({QStringLiteral("appointment-confirmation-signed-in"),
                   [container] {
                       const auto &appointments =
