@@ -463,6 +463,31 @@ int main(int argc, char *argv[])
                       });
                   },
                   2000});
+    // The public medical guides: the medications searched for a name typed
+    // in Arabic, then the diseases and the procedures tabs.
+    steps.append({QStringLiteral("guides-medications"),
+                  [router, window] {
+                      router->go(QStringLiteral("/home"));
+                      router->push(QStringLiteral("/catalogs"));
+                      QTimer::singleShot(1500, window, [window] {
+                          if (QQuickItem *field = itemNamed(window->contentItem(), QStringLiteral("guideSearch:medication")))
+                              field->setProperty("text", QStringLiteral("باراسيتامول"));
+                      });
+                  },
+                  2600});
+    for (const char *kind : {"diagnosis", "procedure"}) {
+        const QString tab = QStringLiteral("guideTab:") + QLatin1String(kind);
+        steps.append({QString::fromLatin1(kind[0] == 'd' ? "guides-diagnoses" : "guides-procedures"),
+                      [router, window, tab] {
+                          router->go(QStringLiteral("/home"));
+                          router->push(QStringLiteral("/catalogs"));
+                          QTimer::singleShot(600, window, [window, tab] {
+                              if (QQuickItem *button = itemNamed(window->contentItem(), tab))
+                                  button->setProperty("checked", true);
+                          });
+                      },
+                      2200});
+    }
     // The family vault as the demo patient, its add sheet, the son's file,
     // and the vaccination schedule.
     steps.append({QStringLiteral("family-vault-signed-in"),
