@@ -118,6 +118,93 @@
         </message>
     </context>
     <context>
+        <name>AppDrawer</name>
+        <message>
+            <source>الخدمات الطبية الأساسية</source>
+            <translation>الخدمات الطبية الأساسية</translation>
+        </message>
+        <message>
+            <source>دليل الأطباء والعيادات</source>
+            <translation>دليل الأطباء والعيادات</translation>
+        </message>
+        <message>
+            <source>حجز موعد جديد</source>
+            <translation>حجز موعد جديد</translation>
+        </message>
+        <message>
+            <source>ملفي الطبي الموحد</source>
+            <translation>ملفي الطبي الموحد</translation>
+        </message>
+        <message>
+            <source>متجر الأدوية والمستلزمات (Commerce)</source>
+            <translation>متجر الأدوية والمستلزمات (Commerce)</translation>
+        </message>
+        <message>
+            <source>متجر الأدوية والأجهزة المعتمدة</source>
+            <translation>متجر الأدوية والأجهزة المعتمدة</translation>
+        </message>
+        <message>
+            <source>مشترياتي وتتبع الشحنات</source>
+            <translation>مشترياتي وتتبع الشحنات</translation>
+        </message>
+        <message>
+            <source>طلب دواء نادر (مناقصات RFQ)</source>
+            <translation>طلب دواء نادر (مناقصات RFQ)</translation>
+        </message>
+        <message>
+            <source>الأدوات الصحية المتقدمة</source>
+            <translation>الأدوات الصحية المتقدمة</translation>
+        </message>
+        <message>
+            <source>جواز قيلورا الذكي (QR Pass)</source>
+            <translation>جواز قيلورا الذكي (QR Pass)</translation>
+        </message>
+        <message>
+            <source>الملف الصحي العائلي</source>
+            <translation>الملف الصحي العائلي</translation>
+        </message>
+        <message>
+            <source>منبه ومتابعة الأدوية</source>
+            <translation>منبه ومتابعة الأدوية</translation>
+        </message>
+        <message>
+            <source>سجل العلامات الحيوية</source>
+            <translation>سجل العلامات الحيوية</translation>
+        </message>
+        <message>
+            <source>جدول التطعيمات</source>
+            <translation>جدول التطعيمات</translation>
+        </message>
+        <message>
+            <source>الطوارئ والدعم</source>
+            <translation>الطوارئ والدعم</translation>
+        </message>
+        <message>
+            <source>بطاقة الطوارئ الهامة (ICE)</source>
+            <translation>بطاقة الطوارئ الهامة (ICE)</translation>
+        </message>
+        <message>
+            <source>خط خدمة العملاء المباشر</source>
+            <translation>خط خدمة العملاء المباشر</translation>
+        </message>
+        <message>
+            <source>القائمة الجانبية</source>
+            <translation>القائمة الجانبية</translation>
+        </message>
+        <message>
+            <source>تسجيل الدخول / حساب جديد</source>
+            <translation>تسجيل الدخول / حساب جديد</translation>
+        </message>
+        <message>
+            <source>حسابي: %1، %2</source>
+            <translation>حسابي: %1، %2</translation>
+        </message>
+        <message>
+            <source>إصدار v1.0.0</source>
+            <translation>إصدار v1.0.0</translation>
+        </message>
+    </context>
+    <context>
         <name>AppShell</name>
         <message>
             <source>الرئيسية والدليل</source>
@@ -158,6 +245,10 @@
         <message>
             <source>حسابي</source>
             <translation>حسابي</translation>
+        </message>
+        <message>
+            <source>اضغط Ctrl+M لفتح القائمة الجانبية</source>
+            <translation>اضغط Ctrl+M لفتح القائمة الجانبية</translation>
         </message>
     </context>
     <context>
@@ -227,6 +318,53 @@
         <message>
             <source>تم إلغاء الموعد بنجاح</source>
             <translation>تم إلغاء الموعد بنجاح</translation>
+        </message>
+    </context>
+    <context>
+        <name>AssistantSheet</name>
+        <message>
+            <source>أنا أستمع إليك الآن...</source>
+            <translation>أنا أستمع إليك الآن...</translation>
+        </message>
+        <message>
+            <source>تحدث بالعامية أو الفصحى</source>
+            <translation>تحدث بالعامية أو الفصحى</translation>
+        </message>
+        <message>
+            <source>مثال: "أشتي دكتور عظام", "موعد علاجي اليوم", "نتائج فحص السكر"</source>
+            <translation>مثال: "أشتي دكتور عظام", "موعد علاجي اليوم", "نتائج فحص السكر"</translation>
+        </message>
+        <message>
+            <source>أشتي دكتور عظام</source>
+            <translation>أشتي دكتور عظام</translation>
+        </message>
+        <message>
+            <source>موعد دوائي اليوم</source>
+            <translation>موعد دوائي اليوم</translation>
+        </message>
+        <message>
+            <source>نتائج الفحوصات</source>
+            <translation>نتائج الفحوصات</translation>
+        </message>
+        <message>
+            <source>جواز قيلورا</source>
+            <translation>جواز قيلورا</translation>
+        </message>
+        <message>
+            <source>طوارئ وإسعاف</source>
+            <translation>طوارئ وإسعاف</translation>
+        </message>
+        <message>
+            <source>أو اكتب استفسارك هنا...</source>
+            <translation>أو اكتب استفسارك هنا...</translation>
+        </message>
+        <message>
+            <source>استفسارك للمساعد</source>
+            <translation>استفسارك للمساعد</translation>
+        </message>
+        <message>
+            <source>إرسال الاستفسار</source>
+            <translation>إرسال الاستفسار</translation>
         </message>
     </context>
     <context>
@@ -582,6 +720,10 @@
         <message>
             <source>تخصص: %1</source>
             <translation>تخصص: %1</translation>
+        </message>
+        <message>
+            <source>البحث الصوتي الذكي بالعامية</source>
+            <translation>البحث الصوتي الذكي بالعامية</translation>
         </message>
     </context>
     <context>
@@ -972,6 +1114,21 @@
         </message>
     </context>
     <context>
+        <name>GuideTab</name>
+        <message>
+            <source>ابحث في هذا الدليل...</source>
+            <translation>ابحث في هذا الدليل...</translation>
+        </message>
+        <message>
+            <source>حدث خطأ: </source>
+            <translation>حدث خطأ: </translation>
+        </message>
+        <message>
+            <source>لا توجد نتائج مطابقة.</source>
+            <translation>لا توجد نتائج مطابقة.</translation>
+        </message>
+    </context>
+    <context>
         <name>HealthPassSheet</name>
         <message>
             <source>يرجى تسجيل الدخول لعرض جواز قيلورا الذكي</source>
@@ -1342,6 +1499,37 @@
         </message>
     </context>
     <context>
+        <name>MedicalGuidesScreen</name>
+        <message>
+            <source>الأدلة الطبية العامة</source>
+            <translation>الأدلة الطبية العامة</translation>
+        </message>
+        <message>
+            <source>دليل الأدوية</source>
+            <translation>دليل الأدوية</translation>
+        </message>
+        <message>
+            <source>دليل الأمراض (ICD-10)</source>
+            <translation>دليل الأمراض (ICD-10)</translation>
+        </message>
+        <message>
+            <source>الإجراءات الطبية</source>
+            <translation>الإجراءات الطبية</translation>
+        </message>
+        <message>
+            <source>البحث في دليل الأدوية</source>
+            <translation>البحث في دليل الأدوية</translation>
+        </message>
+        <message>
+            <source>البحث في دليل الأمراض</source>
+            <translation>البحث في دليل الأمراض</translation>
+        </message>
+        <message>
+            <source>البحث في الإجراءات الطبية</source>
+            <translation>البحث في الإجراءات الطبية</translation>
+        </message>
+    </context>
+    <context>
         <name>MemberCard</name>
         <message>
             <source>أنثى</source>
@@ -1358,6 +1546,17 @@
         <message>
             <source>الملف الطبي: %1</source>
             <translation>الملف الطبي: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuButton</name>
+        <message>
+            <source>القائمة (Ctrl+M)</source>
+            <translation>القائمة (Ctrl+M)</translation>
+        </message>
+        <message>
+            <source>فتح القائمة الجانبية</source>
+            <translation>فتح القائمة الجانبية</translation>
         </message>
     </context>
     <context>
@@ -1790,6 +1989,10 @@
             <source>الصورة الشخصية</source>
             <translation>الصورة الشخصية</translation>
         </message>
+        <message>
+            <source>تغيير الصورة الشخصية</source>
+            <translation>تغيير الصورة الشخصية</translation>
+        </message>
     </context>
     <context>
         <name>ProfileBiographyCard</name>
@@ -1842,6 +2045,74 @@
         <message>
             <source>فصيلة الدم وجهات اتصال الطوارئ والحساسية الحرجة</source>
             <translation>فصيلة الدم وجهات اتصال الطوارئ والحساسية الحرجة</translation>
+        </message>
+        <message>
+            <source>كلمات المرور الجديدة غير متطابقة</source>
+            <translation>كلمات المرور الجديدة غير متطابقة</translation>
+        </message>
+        <message>
+            <source>تم حفظ وتحديث بيانات الملف الشخصي بنجاح</source>
+            <translation>تم حفظ وتحديث بيانات الملف الشخصي بنجاح</translation>
+        </message>
+        <message>
+            <source>اختيار الصورة الشخصية</source>
+            <translation>اختيار الصورة الشخصية</translation>
+        </message>
+        <message>
+            <source>البيانات الأساسية</source>
+            <translation>البيانات الأساسية</translation>
+        </message>
+        <message>
+            <source>الاسم الكامل *</source>
+            <translation>الاسم الكامل *</translation>
+        </message>
+        <message>
+            <source>البريد الإلكتروني (اختياري)</source>
+            <translation>البريد الإلكتروني (اختياري)</translation>
+        </message>
+        <message>
+            <source>المدينة / المحافظة</source>
+            <translation>المدينة / المحافظة</translation>
+        </message>
+        <message>
+            <source>مثال: صنعاء، عدن، تعز...</source>
+            <translation>مثال: صنعاء، عدن، تعز...</translation>
+        </message>
+        <message>
+            <source>تغيير كلمة المرور</source>
+            <translation>تغيير كلمة المرور</translation>
+        </message>
+        <message>
+            <source>كلمة المرور الحالية</source>
+            <translation>كلمة المرور الحالية</translation>
+        </message>
+        <message>
+            <source>إظهار كلمة المرور الحالية</source>
+            <translation>إظهار كلمة المرور الحالية</translation>
+        </message>
+        <message>
+            <source>إخفاء كلمة المرور الحالية</source>
+            <translation>إخفاء كلمة المرور الحالية</translation>
+        </message>
+        <message>
+            <source>كلمة المرور الجديدة (6 خانات على الأقل)</source>
+            <translation>كلمة المرور الجديدة (6 خانات على الأقل)</translation>
+        </message>
+        <message>
+            <source>إظهار كلمة المرور الجديدة</source>
+            <translation>إظهار كلمة المرور الجديدة</translation>
+        </message>
+        <message>
+            <source>إخفاء كلمة المرور الجديدة</source>
+            <translation>إخفاء كلمة المرور الجديدة</translation>
+        </message>
+        <message>
+            <source>تأكيد كلمة المرور الجديدة</source>
+            <translation>تأكيد كلمة المرور الجديدة</translation>
+        </message>
+        <message>
+            <source>حفظ التعديلات والصورة</source>
+            <translation>حفظ التعديلات والصورة</translation>
         </message>
     </context>
     <context>
@@ -1915,6 +2186,10 @@
         <message>
             <source>إلغاء</source>
             <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>جواز قيلورا الذكي</source>
+            <translation>جواز قيلورا الذكي</translation>
         </message>
     </context>
     <context>
@@ -2110,6 +2385,37 @@
         </message>
     </context>
     <context>
+        <name>RequestAssistant</name>
+        <message>
+            <source>جاري فتح بطاقة الطوارئ والهوية الطبية...</source>
+            <translation>جاري فتح بطاقة الطوارئ والهوية الطبية...</translation>
+        </message>
+        <message>
+            <source>جاري فتح جواز قيلورا الذكي...</source>
+            <translation>جاري فتح جواز قيلورا الذكي...</translation>
+        </message>
+        <message>
+            <source>جاري فتح منبه ومتابعة الأدوية اليومية...</source>
+            <translation>جاري فتح منبه ومتابعة الأدوية اليومية...</translation>
+        </message>
+        <message>
+            <source>جاري فتح ملفك الطبي والتقارير المخبرية...</source>
+            <translation>جاري فتح ملفك الطبي والتقارير المخبرية...</translation>
+        </message>
+        <message>
+            <source>جاري فتح سجل العلامات الحيوية...</source>
+            <translation>جاري فتح سجل العلامات الحيوية...</translation>
+        </message>
+        <message>
+            <source>جاري البحث عن الطبيب المطلوب...</source>
+            <translation>جاري البحث عن الطبيب المطلوب...</translation>
+        </message>
+        <message>
+            <source>جاري البحث...</source>
+            <translation>جاري البحث...</translation>
+        </message>
+    </context>
+    <context>
         <name>RfqDetailScreen</name>
         <message>
             <source>تفاصيل المناقصة</source>
@@ -2254,6 +2560,13 @@
         <message>
             <source>تسجيل الدخول</source>
             <translation>تسجيل الدخول</translation>
+        </message>
+    </context>
+    <context>
+        <name>SuggestionChip</name>
+        <message>
+            <source>اقتراح: %1</source>
+            <translation>اقتراح: %1</translation>
         </message>
     </context>
     <context>
@@ -2483,6 +2796,10 @@
             <source>تعذر حفظ الجلسة على هذا الجهاز.</source>
             <translation>تعذر حفظ الجلسة على هذا الجهاز.</translation>
         </message>
+        <message>
+            <source>فشل تحديث الملف الشخصي</source>
+            <translation>فشل تحديث الملف الشخصي</translation>
+        </message>
     </context>
     <context>
         <name>qelora::Booking</name>
@@ -2530,6 +2847,13 @@
         <message>
             <source>ضيفنا العزيز</source>
             <translation>ضيفنا العزيز</translation>
+        </message>
+    </context>
+    <context>
+        <name>qelora::GuideItem</name>
+        <message>
+            <source>رمز التشخيص الدولي: %1</source>
+            <translation>رمز التشخيص الدولي: %1</translation>
         </message>
     </context>
     <context>
@@ -2722,6 +3046,17 @@
         <message>
             <source>يرجى إرفاق صورة السند أو الإشعار</source>
             <translation>يرجى إرفاق صورة السند أو الإشعار</translation>
+        </message>
+    </context>
+    <context>
+        <name>qelora::ProfileForm</name>
+        <message>
+            <source>يرجى كتابة الاسم</source>
+            <translation>يرجى كتابة الاسم</translation>
+        </message>
+        <message>
+            <source>الصورة الشخصية</source>
+            <translation>الصورة الشخصية</translation>
         </message>
     </context>
     <context>

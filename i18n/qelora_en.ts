@@ -118,6 +118,93 @@
     </message>
 </context>
 <context>
+    <name>AppDrawer</name>
+    <message>
+        <source>الخدمات الطبية الأساسية</source>
+        <translation>Essential medical services</translation>
+    </message>
+    <message>
+        <source>دليل الأطباء والعيادات</source>
+        <translation>Doctors and clinics directory</translation>
+    </message>
+    <message>
+        <source>حجز موعد جديد</source>
+        <translation>Book a new appointment</translation>
+    </message>
+    <message>
+        <source>ملفي الطبي الموحد</source>
+        <translation>My unified medical file</translation>
+    </message>
+    <message>
+        <source>متجر الأدوية والمستلزمات (Commerce)</source>
+        <translation>Medicines and supplies store (Commerce)</translation>
+    </message>
+    <message>
+        <source>متجر الأدوية والأجهزة المعتمدة</source>
+        <translation>Certified medicines and devices store</translation>
+    </message>
+    <message>
+        <source>مشترياتي وتتبع الشحنات</source>
+        <translation>My purchases and shipment tracking</translation>
+    </message>
+    <message>
+        <source>طلب دواء نادر (مناقصات RFQ)</source>
+        <translation>Request a rare medicine (RFQ tenders)</translation>
+    </message>
+    <message>
+        <source>الأدوات الصحية المتقدمة</source>
+        <translation>Advanced health tools</translation>
+    </message>
+    <message>
+        <source>جواز قيلورا الذكي (QR Pass)</source>
+        <translation>Qelora smart pass (QR Pass)</translation>
+    </message>
+    <message>
+        <source>الملف الصحي العائلي</source>
+        <translation>Family health file</translation>
+    </message>
+    <message>
+        <source>منبه ومتابعة الأدوية</source>
+        <translation>Medication reminders and tracking</translation>
+    </message>
+    <message>
+        <source>سجل العلامات الحيوية</source>
+        <translation>Vital signs log</translation>
+    </message>
+    <message>
+        <source>جدول التطعيمات</source>
+        <translation>Vaccination schedule</translation>
+    </message>
+    <message>
+        <source>الطوارئ والدعم</source>
+        <translation>Emergency and support</translation>
+    </message>
+    <message>
+        <source>بطاقة الطوارئ الهامة (ICE)</source>
+        <translation>Important emergency card (ICE)</translation>
+    </message>
+    <message>
+        <source>خط خدمة العملاء المباشر</source>
+        <translation>Direct customer service line</translation>
+    </message>
+    <message>
+        <source>القائمة الجانبية</source>
+        <translation>Side menu</translation>
+    </message>
+    <message>
+        <source>تسجيل الدخول / حساب جديد</source>
+        <translation>Sign in / new account</translation>
+    </message>
+    <message>
+        <source>حسابي: %1، %2</source>
+        <translation>My account: %1, %2</translation>
+    </message>
+    <message>
+        <source>إصدار v1.0.0</source>
+        <translation>Version v1.0.0</translation>
+    </message>
+</context>
+<context>
     <name>AppShell</name>
     <message>
         <source>الرئيسية والدليل</source>
@@ -158,6 +245,10 @@
     <message>
         <source>حسابي</source>
         <translation>My account</translation>
+    </message>
+    <message>
+        <source>اضغط Ctrl+M لفتح القائمة الجانبية</source>
+        <translation>Press Ctrl+M to open the side menu</translation>
     </message>
 </context>
 <context>
@@ -227,6 +318,53 @@
     <message>
         <source>تم إلغاء الموعد بنجاح</source>
         <translation>The appointment has been cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantSheet</name>
+    <message>
+        <source>أنا أستمع إليك الآن...</source>
+        <translation>I am listening to you now...</translation>
+    </message>
+    <message>
+        <source>تحدث بالعامية أو الفصحى</source>
+        <translation>Speak in colloquial or standard Arabic</translation>
+    </message>
+    <message>
+        <source>مثال: &quot;أشتي دكتور عظام&quot;, &quot;موعد علاجي اليوم&quot;, &quot;نتائج فحص السكر&quot;</source>
+        <translation>Example: &quot;أشتي دكتور عظام&quot;, &quot;موعد علاجي اليوم&quot;, &quot;نتائج فحص السكر&quot;</translation>
+    </message>
+    <message>
+        <source>أشتي دكتور عظام</source>
+        <translation>أشتي دكتور عظام</translation>
+    </message>
+    <message>
+        <source>موعد دوائي اليوم</source>
+        <translation>موعد دوائي اليوم</translation>
+    </message>
+    <message>
+        <source>نتائج الفحوصات</source>
+        <translation>نتائج الفحوصات</translation>
+    </message>
+    <message>
+        <source>جواز قيلورا</source>
+        <translation>جواز قيلورا</translation>
+    </message>
+    <message>
+        <source>طوارئ وإسعاف</source>
+        <translation>طوارئ وإسعاف</translation>
+    </message>
+    <message>
+        <source>أو اكتب استفسارك هنا...</source>
+        <translation>Or type your question here...</translation>
+    </message>
+    <message>
+        <source>استفسارك للمساعد</source>
+        <translation>Your question for the assistant</translation>
+    </message>
+    <message>
+        <source>إرسال الاستفسار</source>
+        <translation>Send the question</translation>
     </message>
 </context>
 <context>
@@ -582,6 +720,10 @@
     <message>
         <source>تخصص: %1</source>
         <translation>Specialty: %1</translation>
+    </message>
+    <message>
+        <source>البحث الصوتي الذكي بالعامية</source>
+        <translation>Smart voice search in colloquial Arabic</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1114,21 @@
     </message>
 </context>
 <context>
+    <name>GuideTab</name>
+    <message>
+        <source>ابحث في هذا الدليل...</source>
+        <translation>Search catalog...</translation>
+    </message>
+    <message>
+        <source>حدث خطأ: </source>
+        <translation>An error occurred: </translation>
+    </message>
+    <message>
+        <source>لا توجد نتائج مطابقة.</source>
+        <translation>No items matched your search.</translation>
+    </message>
+</context>
+<context>
     <name>HealthPassSheet</name>
     <message>
         <source>يرجى تسجيل الدخول لعرض جواز قيلورا الذكي</source>
@@ -1342,6 +1499,37 @@
     </message>
 </context>
 <context>
+    <name>MedicalGuidesScreen</name>
+    <message>
+        <source>الأدلة الطبية العامة</source>
+        <translation>Public Medical Guides</translation>
+    </message>
+    <message>
+        <source>دليل الأدوية</source>
+        <translation>دليل الأدوية</translation>
+    </message>
+    <message>
+        <source>دليل الأمراض (ICD-10)</source>
+        <translation>دليل الأمراض (ICD-10)</translation>
+    </message>
+    <message>
+        <source>الإجراءات الطبية</source>
+        <translation>الإجراءات الطبية</translation>
+    </message>
+    <message>
+        <source>البحث في دليل الأدوية</source>
+        <translation>Search the medication guide</translation>
+    </message>
+    <message>
+        <source>البحث في دليل الأمراض</source>
+        <translation>Search the disease guide</translation>
+    </message>
+    <message>
+        <source>البحث في الإجراءات الطبية</source>
+        <translation>Search the medical procedures</translation>
+    </message>
+</context>
+<context>
     <name>MemberCard</name>
     <message>
         <source>أنثى</source>
@@ -1358,6 +1546,17 @@
     <message>
         <source>الملف الطبي: %1</source>
         <translation>Medical record: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MenuButton</name>
+    <message>
+        <source>القائمة (Ctrl+M)</source>
+        <translation>Menu (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>فتح القائمة الجانبية</source>
+        <translation>Open the side menu</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1989,10 @@
         <source>الصورة الشخصية</source>
         <translation>Profile picture</translation>
     </message>
+    <message>
+        <source>تغيير الصورة الشخصية</source>
+        <translation>Change the profile picture</translation>
+    </message>
 </context>
 <context>
     <name>ProfileBiographyCard</name>
@@ -1842,6 +2045,74 @@
     <message>
         <source>فصيلة الدم وجهات اتصال الطوارئ والحساسية الحرجة</source>
         <translation>Blood type, emergency contacts and critical allergies</translation>
+    </message>
+    <message>
+        <source>كلمات المرور الجديدة غير متطابقة</source>
+        <translation>The new passwords do not match</translation>
+    </message>
+    <message>
+        <source>تم حفظ وتحديث بيانات الملف الشخصي بنجاح</source>
+        <translation>The profile data were saved and updated</translation>
+    </message>
+    <message>
+        <source>اختيار الصورة الشخصية</source>
+        <translation>Choose the profile picture</translation>
+    </message>
+    <message>
+        <source>البيانات الأساسية</source>
+        <translation>Basic data</translation>
+    </message>
+    <message>
+        <source>الاسم الكامل *</source>
+        <translation>Full name *</translation>
+    </message>
+    <message>
+        <source>البريد الإلكتروني (اختياري)</source>
+        <translation>E-mail (optional)</translation>
+    </message>
+    <message>
+        <source>المدينة / المحافظة</source>
+        <translation>City / governorate</translation>
+    </message>
+    <message>
+        <source>مثال: صنعاء، عدن، تعز...</source>
+        <translation>For example: Sanaa, Aden, Taiz...</translation>
+    </message>
+    <message>
+        <source>تغيير كلمة المرور</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>كلمة المرور الحالية</source>
+        <translation>Current password</translation>
+    </message>
+    <message>
+        <source>إظهار كلمة المرور الحالية</source>
+        <translation>Show the current password</translation>
+    </message>
+    <message>
+        <source>إخفاء كلمة المرور الحالية</source>
+        <translation>Hide the current password</translation>
+    </message>
+    <message>
+        <source>كلمة المرور الجديدة (6 خانات على الأقل)</source>
+        <translation>New password (at least 6 characters)</translation>
+    </message>
+    <message>
+        <source>إظهار كلمة المرور الجديدة</source>
+        <translation>Show the new password</translation>
+    </message>
+    <message>
+        <source>إخفاء كلمة المرور الجديدة</source>
+        <translation>Hide the new password</translation>
+    </message>
+    <message>
+        <source>تأكيد كلمة المرور الجديدة</source>
+        <translation>Confirm the new password</translation>
+    </message>
+    <message>
+        <source>حفظ التعديلات والصورة</source>
+        <translation>Save the changes and the picture</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +2186,10 @@
     <message>
         <source>إلغاء</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>جواز قيلورا الذكي</source>
+        <translation>Qelora smart pass</translation>
     </message>
 </context>
 <context>
@@ -2110,6 +2385,37 @@
     </message>
 </context>
 <context>
+    <name>RequestAssistant</name>
+    <message>
+        <source>جاري فتح بطاقة الطوارئ والهوية الطبية...</source>
+        <translation>Opening the emergency card and medical identity...</translation>
+    </message>
+    <message>
+        <source>جاري فتح جواز قيلورا الذكي...</source>
+        <translation>Opening the Qelora smart pass...</translation>
+    </message>
+    <message>
+        <source>جاري فتح منبه ومتابعة الأدوية اليومية...</source>
+        <translation>Opening the daily medication reminders...</translation>
+    </message>
+    <message>
+        <source>جاري فتح ملفك الطبي والتقارير المخبرية...</source>
+        <translation>Opening your medical file and lab reports...</translation>
+    </message>
+    <message>
+        <source>جاري فتح سجل العلامات الحيوية...</source>
+        <translation>Opening the vital signs log...</translation>
+    </message>
+    <message>
+        <source>جاري البحث عن الطبيب المطلوب...</source>
+        <translation>Searching for the requested doctor...</translation>
+    </message>
+    <message>
+        <source>جاري البحث...</source>
+        <translation>Searching...</translation>
+    </message>
+</context>
+<context>
     <name>RfqDetailScreen</name>
     <message>
         <source>تفاصيل المناقصة</source>
@@ -2254,6 +2560,13 @@
     <message>
         <source>تسجيل الدخول</source>
         <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionChip</name>
+    <message>
+        <source>اقتراح: %1</source>
+        <translation>Suggestion: %1</translation>
     </message>
 </context>
 <context>
@@ -2483,6 +2796,10 @@
         <source>تعذر حفظ الجلسة على هذا الجهاز.</source>
         <translation>The session could not be saved on this device.</translation>
     </message>
+    <message>
+        <source>فشل تحديث الملف الشخصي</source>
+        <translation>Updating the profile failed</translation>
+    </message>
 </context>
 <context>
     <name>qelora::Booking</name>
@@ -2530,6 +2847,13 @@
     <message>
         <source>ضيفنا العزيز</source>
         <translation>dear guest</translation>
+    </message>
+</context>
+<context>
+    <name>qelora::GuideItem</name>
+    <message>
+        <source>رمز التشخيص الدولي: %1</source>
+        <translation>International diagnosis code: %1</translation>
     </message>
 </context>
 <context>
@@ -2722,6 +3046,17 @@
     <message>
         <source>يرجى إرفاق صورة السند أو الإشعار</source>
         <translation>Please attach the receipt or notice picture</translation>
+    </message>
+</context>
+<context>
+    <name>qelora::ProfileForm</name>
+    <message>
+        <source>يرجى كتابة الاسم</source>
+        <translation>Please write the name</translation>
+    </message>
+    <message>
+        <source>الصورة الشخصية</source>
+        <translation>Profile picture</translation>
     </message>
 </context>
 <context>

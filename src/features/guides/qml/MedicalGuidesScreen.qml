@@ -26,6 +26,8 @@ ScreenPage {
         objectName: "guideTab:" + tabButton.kind
         font.pixelSize: Theme.fontSmall
         font.bold: true
+        leftPadding: 6
+        rightPadding: 6
         Accessible.name: tabButton.text
         Accessible.role: Accessible.PageTab
         Accessible.selected: tabButton.checked
@@ -39,7 +41,12 @@ ScreenPage {
             font: tabButton.font
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            // A narrow window gives each tab a third of it: the longer labels
+            // take a second line rather than losing their end.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
+            lineHeight: 0.9
             color: tabButton.checked ? Theme.onPrimary : Theme.tint(Theme.onPrimary, 0.7)
         }
     }
