@@ -374,7 +374,14 @@ private slots:
         screenReaderStarts();
         QList<QQuickItem *> tabs;
         collectControls(holder, tabs);
-        tabs.removeIf([](QQuickItem *item) { return !item->inherits("QQuickAbstractButton"); });
+        // The side panel also holds the drawer's menu button: the tabs are
+        // its page tabs.
+        tabs.removeIf([](QQuickItem *item) {
+            if (!item->inherits("QQuickAbstractButton"))
+                return true;
+            QAccessibleInterface *iface = accessibleOf(item);
+            return iface && iface->role() != QAccessible::PageTab;
+        });
         QCOMPARE(tabs.size(), 5);
         QCOMPARE(h->router()->currentTab(), 0);
         for (int index : {2, 4, 1, 3, 0}) {

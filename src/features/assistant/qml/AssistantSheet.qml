@@ -147,6 +147,9 @@ SheetContent {
                             name: "send"
                             size: 20
                             color: Theme.onPrimary
+                            // Points the way the text runs: left in Arabic (the
+                            // paper plane is symmetric, so a half turn mirrors it).
+                            rotation: sendButton.mirrored ? 180 : 0
                         }
                         background: Rectangle {
                             radius: 20

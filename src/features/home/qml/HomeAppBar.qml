@@ -72,6 +72,10 @@ ToolBar {
                     text: bar.branding.slogan
                     color: Theme.primary
                     font.pixelSize: Theme.fontTiny
+                    // Beside the menu button and the actions, large text
+                    // takes a second line.
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                 }
             }
