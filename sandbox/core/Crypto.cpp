@@ -1,7 +1,12 @@
+// The password hash keys SHA-256 through its plain context structure, which
+// OpenSSL 3 marks as deprecated in favour of the allocating EVP interface.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include "Crypto.h"
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -18,13 +23,55 @@ constexpr int kIterations = 100000;
 constexpr std::size_t kSaltBytes = 16;
 constexpr std::size_t kHashBytes = 32;
 
+// PBKDF2 with HMAC-SHA-256 (RFC 8018), for keys of one hash length. The
+// keyed inner and outer SHA-256 states are computed once and copied by value
+// for each round; OpenSSL 3's PKCS5_PBKDF2_HMAC allocates and frees digest
+// contexts in every one of the 100,000 rounds, which made seeding the demo
+// accounts most of the server's start-up.
 std::string pbkdf2(std::string_view password, std::string_view salt, int iterations) {
-  std::array<unsigned char, kHashBytes> out{};
-  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                        reinterpret_cast<const unsigned char *>(salt.data()), static_cast<int>(salt.size()),
-                        iterations, EVP_sha256(), static_cast<int>(out.size()), out.data()) != 1)
-    throw std::runtime_error("PKCS5_PBKDF2_HMAC failed");
-  return std::string(reinterpret_cast<const char *>(out.data()), out.size());
+  std::array<unsigned char, SHA256_CBLOCK> key{};
+  if (password.size() > key.size())
+    SHA256(reinterpret_cast<const unsigned char *>(password.data()), password.size(), key.data());
+  else if (!password.empty())
+    std::memcpy(key.data(), password.data(), password.size());
+
+  SHA256_CTX inner;
+  SHA256_CTX outer;
+  std::array<unsigned char, SHA256_CBLOCK> pad{};
+  for (std::size_t i = 0; i < pad.size(); ++i)
+    pad[i] = key[i] ^ 0x36;
+  SHA256_Init(&inner);
+  SHA256_Update(&inner, pad.data(), pad.size());
+  for (std::size_t i = 0; i < pad.size(); ++i)
+    pad[i] = key[i] ^ 0x5c;
+  SHA256_Init(&outer);
+  SHA256_Update(&outer, pad.data(), pad.size());
+
+  using Digest = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
+  const auto hmac = [&](const unsigned char *data, std::size_t size, Digest &out) {
+    Digest innerHash;
+    SHA256_CTX context = inner;
+    SHA256_Update(&context, data, size);
+    SHA256_Final(innerHash.data(), &context);
+    context = outer;
+    SHA256_Update(&context, innerHash.data(), innerHash.size());
+    SHA256_Final(out.data(), &context);
+  };
+
+  static_assert(kHashBytes == SHA256_DIGEST_LENGTH, "one block of PBKDF2 output");
+  // U1 = HMAC(password, salt || INT(1)); Uj = HMAC(password, Uj-1); the key
+  // is U1 ^ U2 ^ ... ^ Uc.
+  std::string first(salt);
+  first.append("\0\0\0\1", 4);
+  Digest u;
+  hmac(reinterpret_cast<const unsigned char *>(first.data()), first.size(), u);
+  Digest result = u;
+  for (int round = 1; round < iterations; ++round) {
+    hmac(u.data(), u.size(), u);
+    for (std::size_t i = 0; i < result.size(); ++i)
+      result[i] ^= u[i];
+  }
+  return std::string(reinterpret_cast<const char *>(result.data()), result.size());
 }
 
 }  // namespace

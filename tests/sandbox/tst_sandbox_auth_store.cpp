@@ -3,12 +3,15 @@
 #include "areas/Areas.h"
 #include "areas/auth/Auth.h"
 #include "areas/auth/Users.h"
+#include "core/Crypto.h"
 #include "core/Db.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <chrono>
+
+#include <openssl/evp.h>
 #include <memory>
 
 using namespace qelora::sandbox;
@@ -41,6 +44,9 @@ private slots:
     void profileJson();
     void tokens_data();
     void tokens();
+    void passwordHashes_data();
+    void passwordHashes();
+    void storedHashFormat();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -214,6 +220,82 @@ void TestSandboxAuthStore::tokens()
         const std::string digest = row["digest"].get<std::string>();
         QVERIFY(digest != pair.access && digest != pair.refresh && (!renewed || digest != *renewed));
     }
+}
+
+namespace {
+
+// The reference PBKDF2-HMAC-SHA-256: OpenSSL's own.
+QByteArray referencePbkdf2(const QByteArray &password, const QByteArray &salt, int iterations)
+{
+    QByteArray out(32, '\0');
+    const bool done = PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), iterations,
+                          EVP_sha256(), int(out.size()), reinterpret_cast<unsigned char *>(out.data()))
+        == 1;
+    return done ? out : QByteArray();
+}
+
+} // namespace
+
+// A stored "pbkdf2_sha256$ITERATIONS$SALT$HASH" accepts its own password and
+// no other, whoever computed it: the published test vectors, and OpenSSL's
+// function for keys shorter than, as long as and longer than SHA-256's block,
+// an empty password and a salt with a zero byte.
+void TestSandboxAuthStore::passwordHashes_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QByteArray>("salt");
+    QTest::addColumn<int>("iterations");
+    QTest::addColumn<QByteArray>("expectedHex"); // empty: OpenSSL's result
+
+    QTest::newRow("RFC 7914, one round") << QByteArray("passwd") << QByteArray("salt") << 1
+                                         << QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
+    QTest::newRow("RFC 7914, 80000 rounds") << QByteArray("Password") << QByteArray("NaCl") << 80000
+                                            << QByteArray("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56");
+    QTest::newRow("phone number") << QByteArray("774234456") << QByteArray::fromHex("00112233445566778899aabbccddeeff")
+                                  << 100000 << QByteArray();
+    QTest::newRow("empty password") << QByteArray() << QByteArray("salt") << 3 << QByteArray();
+    QTest::newRow("block-long key") << QByteArray(64, 'k') << QByteArray("salt") << 5 << QByteArray();
+    QTest::newRow("key longer than a block") << QByteArray(65, 'k') << QByteArray("salt") << 5 << QByteArray();
+    QTest::newRow("Arabic password") << QByteArray("كلمة سر طويلة جدا جدا جدا جدا جدا جدا جدا جدا جدا")
+                                     << QByteArray("\0salt", 5) << 7 << QByteArray();
+}
+
+void TestSandboxAuthStore::passwordHashes()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(QByteArray, salt);
+    QFETCH(int, iterations);
+    QFETCH(QByteArray, expectedHex);
+
+    const QByteArray reference = referencePbkdf2(password, salt, iterations);
+    QVERIFY(!reference.isEmpty());
+    if (!expectedHex.isEmpty())
+        QCOMPARE(reference.toHex(), expectedHex);
+
+    const std::string stored = "pbkdf2_sha256$" + std::to_string(iterations) + "$" + salt.toHex().toStdString()
+        + "$" + reference.toHex().toStdString();
+    QVERIFY(crypto::verifyPassword(std::string_view(password.constData(), password.size()), stored));
+    const QByteArray other = password + 'x';
+    QVERIFY(!crypto::verifyPassword(std::string_view(other.constData(), other.size()), stored));
+}
+
+// A new hash is in the stored format, with a fresh salt each time, and is
+// what OpenSSL computes for its salt and rounds.
+void TestSandboxAuthStore::storedHashFormat()
+{
+    const std::string first = crypto::hashPassword("774234456");
+    const std::string second = crypto::hashPassword("774234456");
+    QVERIFY(first != second);
+
+    const QList<QByteArray> parts = QByteArray::fromStdString(first).split('$');
+    QCOMPARE(parts.size(), 4);
+    QCOMPARE(parts[0], QByteArray("pbkdf2_sha256"));
+    QCOMPARE(parts[1], QByteArray("100000"));
+    QCOMPARE(parts[2].size(), 32);
+    QCOMPARE(parts[3], referencePbkdf2("774234456", QByteArray::fromHex(parts[2]), 100000).toHex());
+    QVERIFY(crypto::verifyPassword("774234456", first));
+    QVERIFY(!crypto::verifyPassword("774234457", first));
 }
 
 QTEST_MAIN(TestSandboxAuthStore)
