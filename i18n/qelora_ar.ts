@@ -203,6 +203,14 @@
             <source>إصدار v1.0.0</source>
             <translation>إصدار v1.0.0</translation>
         </message>
+        <message>
+            <source>خط خدمة العملاء: %1</source>
+            <translation>خط خدمة العملاء: %1</translation>
+        </message>
+        <message>
+            <source>تعذر فتح تطبيق الاتصال. خط خدمة العملاء: %1</source>
+            <translation>تعذر فتح تطبيق الاتصال. خط خدمة العملاء: %1</translation>
+        </message>
     </context>
     <context>
         <name>AppShell</name>

@@ -203,6 +203,14 @@
         <source>إصدار v1.0.0</source>
         <translation>Version v1.0.0</translation>
     </message>
+    <message>
+        <source>خط خدمة العملاء: %1</source>
+        <translation>Customer service line: %1</translation>
+    </message>
+    <message>
+        <source>تعذر فتح تطبيق الاتصال. خط خدمة العملاء: %1</source>
+        <translation>No calling application could be opened. Customer service line: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

@@ -32,6 +32,7 @@ class TestAssistantScreens : public QObject
 
     test::SandboxProcess m_sandbox;
     QList<QUrl> m_opened;
+    bool m_openSucceeds = true; // what the system's URL launcher answers
     std::unique_ptr<test::AreaWarnings> m_warnings;
 
     // The window at `location`, signed in as `phone` (signed out when empty);
@@ -41,7 +42,7 @@ class TestAssistantScreens : public QObject
         return test::openOverSandbox(m_sandbox, location, phone, [this](test::QuickHarness &h) {
             h.state().shared<DesktopServices>()->setOpener([this](const QUrl &url) {
                 m_opened.append(url);
-                return true;
+                return m_openSucceeds;
             });
         });
     }
@@ -88,6 +89,7 @@ private slots:
         QVERIFY(m_sandbox.clearRequests());
         m_warnings->take();
         m_opened.clear();
+        m_openSucceeds = true;
     }
     void cleanup()
     {
@@ -103,6 +105,8 @@ private slots:
         QVERIFY(h);
         test::ScreenProbe s{*h};
         openSheet(*h);
+        // Its top corners are rounder than the other sheets'.
+        QCOMPARE(s.find("sheetBackground")->property("radius").toReal(), 28.0);
         QCOMPARE(s.text("assistantListeningLine"), QStringLiteral("أنا أستمع إليك الآن..."));
         QCOMPARE(s.text("assistantExamples"),
                  QStringLiteral("مثال: \"أشتي دكتور عظام\", \"موعد علاجي اليوم\", \"نتائج فحص السكر\""));
@@ -338,17 +342,35 @@ private slots:
         QTRY_VERIFY(drawerHidden(*h));
         if (location == u"pass") {
             QTRY_VERIFY(s.shown("healthPassSheet"));
+            QCOMPARE(s.find("sheetBackground")->property("radius").toReal(), 24.0);
             QCOMPARE(h->router()->location(), QStringLiteral("/emergency-id"));
         } else if (location == u"call") {
             QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("tel:+967 1 800 000"))});
             QCOMPARE(m_opened.constFirst().toString(), QStringLiteral("tel:+967 1 800 000"));
             QCOMPARE(h->router()->location(), QStringLiteral("/emergency-id"));
+            QTRY_COMPARE(h->snack(), QStringLiteral("خط خدمة العملاء: +967 1 800 000"));
         } else {
             QCOMPARE(h->router()->location(), location);
             QCOMPARE(h->router()->depth(), 0);
         }
         if (location != u"call")
             QVERIFY(m_opened.isEmpty());
+    }
+
+    // Without a telephone application the number is still shown, with the
+    // reason the call did not start.
+    void customerServiceWithoutADialer()
+    {
+        m_openSucceeds = false;
+        auto h = open(QStringLiteral("/home"));
+        QVERIFY(h);
+        test::ScreenProbe s{*h};
+        QTest::keyClick(h->window(), Qt::Key_M, Qt::ControlModifier);
+        QTRY_VERIFY(drawerShown(*h));
+        s.press("drawerEntry-support");
+        QTRY_VERIFY(drawerHidden(*h));
+        QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("tel:+967 1 800 000"))});
+        QTRY_COMPARE(h->snack(), QStringLiteral("تعذر فتح تطبيق الاتصال. خط خدمة العملاء: +967 1 800 000"));
     }
 
     // Down and Up move between entries; Enter chooses.

@@ -60,7 +60,17 @@ Drawer {
         else if (action === "pass")
             HealthPassSource.showHealthPassSheet()
         else if (action === "call")
-            Desktop.call(drawer.branding.phone)
+            drawer.callCustomerService()
+    }
+
+    // A desktop often has no telephone application: the number is shown
+    // either way, so that the patient can dial it from a phone.
+    function callCustomerService() {
+        const phone = drawer.branding.phone
+        if (Desktop.call(phone))
+            App.snack(qsTr("خط خدمة العملاء: %1").arg(phone), Theme.primary, 6000)
+        else
+            App.snack(qsTr("تعذر فتح تطبيق الاتصال. خط خدمة العملاء: %1").arg(phone), Theme.alert, 6000)
     }
 
     Flickable {
