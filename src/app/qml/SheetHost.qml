@@ -37,7 +37,11 @@ Item {
             width: host.width
             height: Math.min(content.implicitHeight + 32, host.height * 0.9)
             modal: true
-            background: Rectangle { color: Theme.surface; radius: 24 }
+            background: Rectangle {
+                objectName: "sheetBackground"
+                color: Theme.surface
+                radius: drawer.sheetContent ? drawer.sheetContent.cornerRadius : 24
+            }
             // Escape closes the sheet (the default close policy) because
             // the focus moves into it.
             // A sheet whose root is a SheetContent may name the control that

@@ -18,6 +18,7 @@ SheetContent {
     property bool isListening: true
     // The sheet host moves the focus here when the sheet opens.
     initialFocus: requestInput
+    cornerRadius: 28
 
     implicitHeight: column.implicitHeight + 24
 
