@@ -4,7 +4,8 @@
 // section opened and closed, new passwords that differ (the red snack bar and
 // nothing sent), a picture picked through the application's one file picker
 // (replaced) shown in the avatar at once, and a save that clears the
-// passwords and closes the section.
+// passwords and closes the section; a refused save, pressed at the bottom of
+// the form, scrolls up to its reason.
 #include "SandboxScreens.h"
 #include "ScreenProbe.h"
 
@@ -160,6 +161,44 @@ private slots:
                      QStringLiteral("يرجى كتابة الاسم"));
         QVERIFY(h->roundTrip());
         QCOMPARE(patches().size(), 0);
+    }
+
+    // A refused save, pressed at the bottom of the form: the form scrolls up
+    // to the server's reason, and every entry stays.
+    void refusalScrollsToItsReason()
+    {
+        auto h = open();
+        QVERIFY(h);
+        h->window()->resize(420, 600);
+        test::ScreenProbe s{*h};
+        QTRY_VERIFY_WITH_TIMEOUT(s.shown("passwordSectionToggle"), 10000);
+        s.press("passwordSectionToggle");
+        QTRY_VERIFY(s.shown("confirmPasswordField"));
+        s.type("cityField", QStringLiteral("تعز"));
+        s.type("currentPasswordField", QStringLiteral("not-my-password"));
+        s.type("newPasswordField", QStringLiteral("abcdef1"));
+        s.type("confirmPasswordField", QStringLiteral("abcdef1"));
+
+        QQuickItem *content = s.find("profileContent");
+        QVERIFY(content);
+        QQuickItem *box = s.find("profileErrorBox");
+        QVERIFY(box);
+        content->setProperty("contentY", content->property("contentHeight").toReal() - content->height());
+        QVERIFY(content->property("contentY").toReal() > 0);
+        const auto boxOnScreen = [&] {
+            const QPointF top = box->mapToItem(content, QPointF(0, 0));
+            return box->isVisible() && box->height() > 0 && top.y() >= 0
+                && top.y() + box->height() <= content->height();
+        };
+        QVERIFY(!boxOnScreen());
+
+        s.press("saveProfileButton");
+        QTRY_COMPARE_WITH_TIMEOUT(box->property("text").toString(), QStringLiteral("كلمة المرور الحالية غير صحيحة"), 10000);
+        QTRY_VERIFY(boxOnScreen());
+        QCOMPARE(s.text("cityField"), QStringLiteral("تعز"));
+        QCOMPARE(s.text("currentPasswordField"), QStringLiteral("not-my-password"));
+        QCOMPARE(s.text("newPasswordField"), QStringLiteral("abcdef1"));
+        QCOMPARE(s.text("confirmPasswordField"), QStringLiteral("abcdef1"));
     }
 
     void pickedPictureShowsAndSaveClears()

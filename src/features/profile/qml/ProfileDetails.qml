@@ -82,9 +82,20 @@ Flickable {
             }
         }
         ErrorBox {
+            id: errorBox
             objectName: "profileErrorBox"
             Layout.fillWidth: true
             text: App.auth.errorMessage
+            // A refusal arrives after a press of the save button, far below:
+            // the form scrolls up to its reason, and again as the layout
+            // places and sizes the box.
+            function revealIfShown() {
+                if (errorBox.text.length > 0)
+                    Keyboard.reveal(errorBox)
+            }
+            onTextChanged: errorBox.revealIfShown()
+            onYChanged: errorBox.revealIfShown()
+            onHeightChanged: errorBox.revealIfShown()
         }
         AppCard {
             Layout.fillWidth: true
