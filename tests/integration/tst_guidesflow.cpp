@@ -112,7 +112,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("namePrefix");
+        QTest::addColumn<QString>("nameWord"); // in every name found, in any case
         QTest::newRow("arabic medication") << "medication" << "باراسيتامول" << "Paracetamol";
         QTest::newRow("english medication") << "medication" << "  PARACETAMOL " << "Paracetamol";
         QTest::newRow("icd code") << "diagnosis" << "J45" << "Asthma";
@@ -124,7 +124,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, typed);
-        QFETCH(QString, namePrefix);
+        QFETCH(QString, nameWord);
         Client c(m_sandbox);
         GuideListModel model(*c.source(), kind);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -140,7 +140,7 @@ private slots:
             return list;
         }();
         for (const GuideItem &item : items)
-            QVERIFY2(item.name.startsWith(namePrefix), qPrintable(item.name));
+            QVERIFY2(item.name.contains(nameWord, Qt::CaseInsensitive), qPrintable(item.name));
         // Every entry found holds the query in one of its searched texts.
         const QString query = typed.trimmed().toLower();
         for (const GuideItem &item : items) {

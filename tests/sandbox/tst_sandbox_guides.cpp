@@ -122,12 +122,27 @@ void TestSandboxGuides::diagnoses()
     const Json data = dataOf(QStringLiteral("api/catalog/diagnoses/"));
     QVERIFY(data.is_array());
     bool asthma = false;
-    for (const Json &entry : data) {
-        if (entry.value("icd_10_code", Json()) == "J45") {
+    std::set<std::string> codes;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const Json &entry = data[i];
+        const std::string code = entry.value("icd_10_code", std::string());
+        if (code == "J45") {
             asthma = true;
             QCOMPARE(entry["name"], Json("Asthma"));
             QCOMPARE(entry["name_ar"], Json("الربو"));
+            // Its sub-codes follow it, each with its own name.
+            QVERIFY(i + 4 < data.size());
+            QCOMPARE(data[i + 1]["icd_10_code"], Json("J45.0"));
+            QCOMPARE(data[i + 1]["name_ar"], Json("الربو التحسسي غالباً"));
+            QCOMPARE(data[i + 4]["icd_10_code"], Json("J45.9"));
+            QCOMPARE(data[i + 4]["name"], Json("Asthma, unspecified"));
         }
+        // A sub-code comes after its disease, and names no placeholder type.
+        if (const auto dot = code.find('.'); dot != std::string::npos) {
+            QVERIFY2(codes.count(code.substr(0, dot)), code.c_str());
+            QVERIFY2(entry["name_ar"].get<std::string>().find(" - نوع ") == std::string::npos, code.c_str());
+        }
+        QVERIFY2(code.empty() || codes.insert(code).second, code.c_str());
     }
     QVERIFY(asthma);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace qelora::sandbox::guides {
 namespace {
@@ -273,6 +274,71 @@ Json medications() {
   return list;
 }
 
+// Real ICD-10 sub-codes of some of the diseases above, listed after them.
+constexpr Disease kSubCodes[] = {
+    {"J45.0", "Predominantly allergic asthma", "الربو التحسسي غالباً"},
+    {"J45.1", "Nonallergic asthma", "الربو غير التحسسي"},
+    {"J45.8", "Mixed asthma", "الربو المختلط"},
+    {"J45.9", "Asthma, unspecified", "الربو غير المحدد"},
+    {"E11.2", "Type 2 diabetes mellitus with renal complications", "داء السكري من النوع الثاني مع مضاعفات كلوية"},
+    {"E11.3", "Type 2 diabetes mellitus with ophthalmic complications", "داء السكري من النوع الثاني مع مضاعفات عينية"},
+    {"E11.4", "Type 2 diabetes mellitus with neurological complications", "داء السكري من النوع الثاني مع مضاعفات عصبية"},
+    {"E11.9", "Type 2 diabetes mellitus without complications", "داء السكري من النوع الثاني دون مضاعفات"},
+    {"E10.1", "Type 1 diabetes mellitus with ketoacidosis", "داء السكري من النوع الأول مع حماض كيتوني"},
+    {"E10.9", "Type 1 diabetes mellitus without complications", "داء السكري من النوع الأول دون مضاعفات"},
+    {"I20.0", "Unstable angina", "الذبحة الصدرية غير المستقرة"},
+    {"I20.9", "Angina pectoris, unspecified", "الذبحة الصدرية غير المحددة"},
+    {"I21.0", "Acute transmural myocardial infarction of anterior wall", "احتشاء حاد عبر جدار عضلة القلب الأمامي"},
+    {"I21.1", "Acute transmural myocardial infarction of inferior wall", "احتشاء حاد عبر جدار عضلة القلب السفلي"},
+    {"I21.4", "Acute subendocardial myocardial infarction", "احتشاء عضلة القلب الحاد تحت الشغاف"},
+    {"I21.9", "Acute myocardial infarction, unspecified", "احتشاء عضلة القلب الحاد غير المحدد"},
+    {"I50.0", "Congestive heart failure", "قصور القلب الاحتقاني"},
+    {"I50.1", "Left ventricular failure", "قصور البطين الأيسر"},
+    {"I50.9", "Heart failure, unspecified", "قصور القلب غير المحدد"},
+    {"I63.9", "Cerebral infarction, unspecified", "السكتة الدماغية الإقفارية غير المحددة"},
+    {"J02.0", "Streptococcal pharyngitis", "التهاب البلعوم العقدي"},
+    {"J02.9", "Acute pharyngitis, unspecified", "التهاب البلعوم الحاد غير المحدد"},
+    {"J03.0", "Streptococcal tonsillitis", "التهاب اللوزتين العقدي"},
+    {"J03.9", "Acute tonsillitis, unspecified", "التهاب اللوزتين الحاد غير المحدد"},
+    {"J18.0", "Bronchopneumonia, unspecified", "الالتهاب الرئوي القصبي غير المحدد"},
+    {"J18.1", "Lobar pneumonia, unspecified", "الالتهاب الرئوي الفصي غير المحدد"},
+    {"J18.9", "Pneumonia, unspecified", "الالتهاب الرئوي غير المحدد"},
+    {"J44.0", "Chronic obstructive pulmonary disease with acute lower respiratory infection", "مرض الانسداد الرئوي المزمن مع عدوى حادة في الجهاز التنفسي السفلي"},
+    {"J44.1", "Chronic obstructive pulmonary disease with acute exacerbation", "مرض الانسداد الرئوي المزمن مع تفاقم حاد"},
+    {"J44.9", "Chronic obstructive pulmonary disease, unspecified", "مرض الانسداد الرئوي المزمن غير المحدد"},
+    {"A01.0", "Typhoid fever", "حمى التيفوئيد"},
+    {"A01.1", "Paratyphoid fever A", "حمى نظيرة التيفوئيد أ"},
+    {"A15.0", "Tuberculosis of lung", "سل الرئة"},
+    {"B18.1", "Chronic viral hepatitis B without delta-agent", "التهاب الكبد الفيروسي المزمن ب دون العامل دلتا"},
+    {"B18.2", "Chronic viral hepatitis C", "التهاب الكبد الفيروسي المزمن ج"},
+    {"B50.0", "Plasmodium falciparum malaria with cerebral complications", "الملاريا المنجلية مع مضاعفات دماغية"},
+    {"B50.9", "Plasmodium falciparum malaria, unspecified", "الملاريا المنجلية غير المحددة"},
+    {"D50.0", "Iron deficiency anaemia secondary to blood loss (chronic)", "فقر الدم بعوز الحديد التالي لنزف مزمن"},
+    {"D50.9", "Iron deficiency anaemia, unspecified", "فقر الدم بعوز الحديد غير المحدد"},
+    {"D57.0", "Sickle-cell anaemia with crisis", "فقر الدم المنجلي مع نوبة"},
+    {"D57.1", "Sickle-cell anaemia without crisis", "فقر الدم المنجلي دون نوبة"},
+    {"E03.9", "Hypothyroidism, unspecified", "قصور الغدة الدرقية غير المحدد"},
+    {"E05.0", "Thyrotoxicosis with diffuse goitre", "فرط نشاط الغدة الدرقية مع دراق منتشر"},
+    {"E66.0", "Obesity due to excess calories", "السمنة الناتجة عن فرط السعرات"},
+    {"E66.9", "Obesity, unspecified", "السمنة غير المحددة"},
+    {"E78.0", "Pure hypercholesterolaemia", "فرط كوليسترول الدم الصرف"},
+    {"E78.5", "Hyperlipidaemia, unspecified", "فرط شحميات الدم غير المحدد"},
+    {"F32.0", "Mild depressive episode", "نوبة اكتئاب خفيفة"},
+    {"F32.1", "Moderate depressive episode", "نوبة اكتئاب متوسطة"},
+    {"F32.2", "Severe depressive episode without psychotic symptoms", "نوبة اكتئاب شديدة دون أعراض ذهانية"},
+    {"F41.0", "Panic disorder", "اضطراب الهلع"},
+    {"F41.1", "Generalized anxiety disorder", "اضطراب القلق المعمم"},
+    {"G40.9", "Epilepsy, unspecified", "الصرع غير المحدد"},
+    {"G43.0", "Migraine without aura", "الصداع النصفي دون أورة"},
+    {"G43.1", "Migraine with aura", "الصداع النصفي مع أورة"},
+    {"H66.9", "Otitis media, unspecified", "التهاب الأذن الوسطى غير المحدد"},
+    {"K21.0", "Gastro-oesophageal reflux disease with oesophagitis", "مرض الارتجاع المعدي المريئي مع التهاب المريء"},
+    {"K21.9", "Gastro-oesophageal reflux disease without oesophagitis", "مرض الارتجاع المعدي المريئي دون التهاب المريء"},
+    {"K29.7", "Gastritis, unspecified", "التهاب المعدة غير المحدد"},
+    {"K80.2", "Calculus of gallbladder without cholecystitis", "حصوات المرارة دون التهاب المرارة"},
+    {"L20.9", "Atopic dermatitis, unspecified", "التهاب الجلد التأتبي غير المحدد"},
+};
+
 Json diagnoses() {
   Json list = Json::array();
   int id = 1;
@@ -283,15 +349,14 @@ Json diagnoses() {
                     {"icd_10_code", disease.code},
                     {"category", "ICD-10"},
                     {"description", std::string("رمز ") + disease.code + " في التصنيف الدولي للأمراض"}});
-    // The sub-codes of the first diseases.
-    if (id > 200)
-      continue;
-    for (int sub = 0; sub < 4; ++sub) {
-      const std::string code = std::string(disease.code) + "." + std::to_string(sub);
+    const std::string prefix = std::string(disease.code) + ".";
+    for (const Disease &sub : kSubCodes) {
+      if (std::string_view(sub.code).substr(0, prefix.size()) != prefix)
+        continue;
       list.push_back({{"id", id++},
-                      {"name", std::string(disease.name) + ", type " + std::to_string(sub)},
-                      {"name_ar", std::string(disease.nameAr) + " - نوع " + std::to_string(sub)},
-                      {"icd_10_code", code},
+                      {"name", sub.name},
+                      {"name_ar", sub.nameAr},
+                      {"icd_10_code", sub.code},
                       {"category", "ICD-10"}});
     }
   }
