@@ -348,7 +348,7 @@ private slots:
             QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("tel:+967 1 800 000"))});
             QCOMPARE(m_opened.constFirst().toString(), QStringLiteral("tel:+967 1 800 000"));
             QCOMPARE(h->router()->location(), QStringLiteral("/emergency-id"));
-            QTRY_COMPARE(h->snack(), QStringLiteral("خط خدمة العملاء: +967 1 800 000"));
+            QTRY_COMPARE(h->snack(), QStringLiteral("خط خدمة العملاء: \u2066+967 1 800 000\u2069"));
         } else {
             QCOMPARE(h->router()->location(), location);
             QCOMPARE(h->router()->depth(), 0);
@@ -370,7 +370,7 @@ private slots:
         s.press("drawerEntry-support");
         QTRY_VERIFY(drawerHidden(*h));
         QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("tel:+967 1 800 000"))});
-        QTRY_COMPARE(h->snack(), QStringLiteral("تعذر فتح تطبيق الاتصال. خط خدمة العملاء: +967 1 800 000"));
+        QTRY_COMPARE(h->snack(), QStringLiteral("تعذر فتح تطبيق الاتصال. خط خدمة العملاء: \u2066+967 1 800 000\u2069"));
     }
 
     // Down and Up move between entries; Enter chooses.

@@ -64,13 +64,16 @@ Drawer {
     }
 
     // A desktop often has no telephone application: the number is shown
-    // either way, so that the patient can dial it from a phone.
+    // either way, so that the patient can dial it from a phone. It is
+    // isolated left to right, or its groups would read in reverse order
+    // inside the Arabic sentence.
     function callCustomerService() {
         const phone = drawer.branding.phone
+        const shown = "\u2066" + phone + "\u2069"
         if (Desktop.call(phone))
-            App.snack(qsTr("خط خدمة العملاء: %1").arg(phone), Theme.primary, 6000)
+            App.snack(qsTr("خط خدمة العملاء: %1").arg(shown), Theme.primary, 6000)
         else
-            App.snack(qsTr("تعذر فتح تطبيق الاتصال. خط خدمة العملاء: %1").arg(phone), Theme.alert, 6000)
+            App.snack(qsTr("تعذر فتح تطبيق الاتصال. خط خدمة العملاء: %1").arg(shown), Theme.alert, 6000)
     }
 
     Flickable {
