@@ -18,6 +18,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -126,6 +127,17 @@ bool run(Journey &j, const QString &phone, const QString &password)
     if (!j.step("session check", [&] { return !state.auth()->isLoading(); }))
         return false;
 
+    // Every access token the session holds from the registration on: the
+    // renewal below may end before the registration's own step is seen.
+    QStringList tokens;
+    const QMetaObject::Connection watch
+        = QObject::connect(&state.session(), &SessionStore::accessTokenChanged, &state.session(), [&] {
+              const std::optional<QString> now = state.session().accessToken();
+              if (now && !now->isEmpty() && !tokens.contains(*now))
+                  tokens.append(*now);
+          });
+    const auto unwatch = qScopeGuard([&] { QObject::disconnect(watch); });
+
     // Registration: the new patient is signed in.
     router->go(QStringLiteral("/home"));
     router->push(QStringLiteral("/register"));
@@ -138,10 +150,10 @@ bool run(Journey &j, const QString &phone, const QString &password)
     // (QELORA_JOURNEY_RENEWAL), the client renews its token: the journey goes
     // on once the renewed token is in use.
     if (qEnvironmentVariableIsSet("QELORA_JOURNEY_RENEWAL")) {
-        const std::optional<QString> first = state.session().accessToken();
+        // The registration's token, then the renewed one, which is in use.
         if (!j.step("token renewed", [&] {
                 const std::optional<QString> now = state.session().accessToken();
-                return now && !now->isEmpty() && now != first;
+                return tokens.size() >= 2 && now == tokens.last();
             }))
             return false;
         QTest::qWait(500); // the refused loads' repeats
