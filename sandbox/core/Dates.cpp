@@ -62,6 +62,12 @@ int localMinutesNow() {
   return now.tm_hour * 60 + now.tm_min;
 }
 
+std::int64_t nowMillis() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 int weekdayIndex(Date date) {
   // c_encoding() counts from Sunday = 0.
   return static_cast<int>((std::chrono::weekday(date).c_encoding() + 6) % 7);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ std::string formatDate(Date date);
 // The server's local date and the minutes since its local midnight.
 Date localToday();
 int localMinutesNow();
+
+// Milliseconds since the epoch, by the system clock.
+std::int64_t nowMillis();
 
 // 0 for Monday ... 6 for Sunday, the numbering of "day_of_week".
 int weekdayIndex(Date date);

@@ -1,19 +1,10 @@
 #include "Auth.h"
 
 #include "core/Crypto.h"
+#include "core/Dates.h"
 #include "core/Db.h"
 
 namespace qelora::sandbox {
-namespace {
-
-std::int64_t nowMillis() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
-}  // namespace
-
 std::string Auth::store(std::int64_t userId, const char *kind, std::chrono::seconds ttl) {
   const std::string token = crypto::randomHex(32);
   const std::int64_t expires = nowMillis() + std::chrono::milliseconds(ttl).count();

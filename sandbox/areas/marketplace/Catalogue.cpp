@@ -9,7 +9,7 @@
 namespace qelora::sandbox {
 namespace {
 
-constexpr const char *kSelect = R"sql(
+constexpr const char *kListingSelect = R"sql(
 SELECT l.id, l.slug, l.title, l.description, l.sku_code, l.barcode, l.origin_country_name,
        l.product_details_json, l.base_price, l.currency, l.minimum_order_qty, l.packaging_details,
        l.lead_time_days, l.available_stock, l.requires_prescription, l.is_controlled_substance,
@@ -103,20 +103,20 @@ std::vector<Json> Catalogue::listings(const ListingSearch &search) {
   }
 
   std::vector<Json> result;
-  for (const auto &row : m_db.query(std::string(kSelect) + where + order, params))
+  for (const auto &row : m_db.query(std::string(kListingSelect) + where + order, params))
     result.push_back(toJson(row));
   return result;
 }
 
 std::optional<Json> Catalogue::bySlug(const std::string &slug) {
-  const auto row = m_db.queryOne(std::string(kSelect) + " WHERE l.slug = ?", {slug});
+  const auto row = m_db.queryOne(std::string(kListingSelect) + " WHERE l.slug = ?", {slug});
   if (!row)
     return std::nullopt;
   return toJson(*row);
 }
 
 std::optional<Json> Catalogue::byId(std::int64_t id) {
-  const auto row = m_db.queryOne(std::string(kSelect) + " WHERE l.id = ?", {id});
+  const auto row = m_db.queryOne(std::string(kListingSelect) + " WHERE l.id = ?", {id});
   if (!row)
     return std::nullopt;
   return toJson(*row);

@@ -26,7 +26,7 @@ constexpr std::array<std::pair<const char *, const char *>, 11> kStatuses = {{
     {"expired", "منتهي - انتهت مهلة الحجز"},
 }};
 
-constexpr const char *kSelect = R"sql(
+constexpr const char *kOrderSelect = R"sql(
 SELECT o.id, o.order_number, o.order_scope, o.status, o.currency, o.subtotal_amount, o.discount_amount,
        o.delivery_fee, o.grand_total, o.delivery_recipient_name, o.delivery_phone, o.delivery_address,
        o.order_notes, o.stock_reservation_expires_at, o.created_at,
@@ -146,7 +146,7 @@ int Orders::releaseExpired(std::int64_t now) {
 std::vector<Json> Orders::select(const std::string &where, const DbParams &params) {
   std::vector<Json> result;
   for (const auto &row :
-       m_db.query(std::string(kSelect) + " WHERE " + where + " ORDER BY o.created_at DESC, o.id DESC", params))
+       m_db.query(std::string(kOrderSelect) + " WHERE " + where + " ORDER BY o.created_at DESC, o.id DESC", params))
     result.push_back(toJson(row));
   return result;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Call.h"
+#include "core/Dates.h"
 #include "core/Db.h"
 
 namespace qelora::sandbox {
@@ -13,12 +14,6 @@ namespace {
 // The states of the doctor's page (window.qeloraDoctor.state).
 constexpr std::array<std::string_view, 9> kPageStates = {
     "signed-out", "idle", "starting", "waiting", "connecting", "connected", "ended", "patient-ended", "failed"};
-
-std::int64_t nowMillis() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 bool knownState(const Json &value) {
   if (!value.is_string())

@@ -4,17 +4,12 @@
 
 #include "core/Call.h"
 #include "core/Crypto.h"
+#include "core/Dates.h"
 #include "core/Db.h"
 #include "core/Services.h"
 
 namespace qelora::sandbox {
 namespace {
-
-std::int64_t nowMillis() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 constexpr const char *kDoctorSignInRequired = "يرجى تسجيل الدخول بحساب الطبيب";
 

@@ -5,16 +5,11 @@
 #include <chrono>
 
 #include "core/Call.h"
+#include "core/Dates.h"
 #include "core/Db.h"
 
 namespace qelora::sandbox {
 namespace {
-
-std::int64_t nowMillis() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 std::string sideName(CallSide side) {
   return side == CallSide::Patient ? "patient" : "doctor";

@@ -8,7 +8,7 @@ namespace qelora {
 
 namespace {
 
-constexpr const char *context = "qelora::LabInterpretation";
+constexpr const char *kLabContext = "qelora::LabInterpretation";
 
 struct Outcome
 {
@@ -65,9 +65,9 @@ const Outcome other{LabStatusTier::unknown, QT_TRANSLATE_NOOP("qelora::LabInterp
 
 LabInterpretation reading(const Outcome &outcome)
 {
-    return LabInterpretation{outcome.tier, QCoreApplication::translate(context, outcome.headline),
-                             QCoreApplication::translate(context, outcome.explanation),
-                             QCoreApplication::translate(context, outcome.advice)};
+    return LabInterpretation{outcome.tier, QCoreApplication::translate(kLabContext, outcome.headline),
+                             QCoreApplication::translate(kLabContext, outcome.explanation),
+                             QCoreApplication::translate(kLabContext, outcome.advice)};
 }
 
 // Upper-case Latin letters made lower case; every other character kept.
@@ -156,7 +156,7 @@ QString LabInterpretation::tierName() const
 
 QString LabInterpretation::adviceLine() const
 {
-    return QCoreApplication::translate(context, QT_TRANSLATE_NOOP("qelora::LabInterpretation", "💡 إرشاد المريض: %1"))
+    return QCoreApplication::translate(kLabContext, QT_TRANSLATE_NOOP("qelora::LabInterpretation", "💡 إرشاد المريض: %1"))
         .arg(advice);
 }
 

@@ -7,27 +7,27 @@
 namespace qelora {
 
 namespace {
-constexpr const char *context = "qelora::MedicalFile";
+constexpr const char *kMedicalFileContext = "qelora::MedicalFile";
 } // namespace
 
 QString defaultLabServiceName()
 {
-    return QCoreApplication::translate(context, QT_TRANSLATE_NOOP("qelora::MedicalFile", "فحص مخبري"));
+    return QCoreApplication::translate(kMedicalFileContext, QT_TRANSLATE_NOOP("qelora::MedicalFile", "فحص مخبري"));
 }
 
 QString defaultRadiologyServiceName()
 {
-    return QCoreApplication::translate(context, QT_TRANSLATE_NOOP("qelora::MedicalFile", "فحص أشعة"));
+    return QCoreApplication::translate(kMedicalFileContext, QT_TRANSLATE_NOOP("qelora::MedicalFile", "فحص أشعة"));
 }
 
 QString defaultModality()
 {
-    return QCoreApplication::translate(context, QT_TRANSLATE_NOOP("qelora::MedicalFile", "تصوير طبي"));
+    return QCoreApplication::translate(kMedicalFileContext, QT_TRANSLATE_NOOP("qelora::MedicalFile", "تصوير طبي"));
 }
 
 QString defaultMedicationName()
 {
-    return QCoreApplication::translate(context, QT_TRANSLATE_NOOP("qelora::MedicalFile", "دواء"));
+    return QCoreApplication::translate(kMedicalFileContext, QT_TRANSLATE_NOOP("qelora::MedicalFile", "دواء"));
 }
 
 QString PrescriptionItem::scheduleLine() const

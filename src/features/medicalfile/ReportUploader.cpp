@@ -13,17 +13,17 @@
 namespace qelora {
 
 namespace {
-constexpr const char *context = "qelora::ReportUploader";
+constexpr const char *kReportUploaderContext = "qelora::ReportUploader";
 } // namespace
 
 QList<ReportType> reportTypes()
 {
     return {
         {QStringLiteral("lab"),
-         QCoreApplication::translate(context, QT_TRANSLATE_NOOP("qelora::ReportUploader", "فحص مخبري (تحليل دم / مختبر)"))},
+         QCoreApplication::translate(kReportUploaderContext, QT_TRANSLATE_NOOP("qelora::ReportUploader", "فحص مخبري (تحليل دم / مختبر)"))},
         {QStringLiteral("radiology"),
          QCoreApplication::translate(
-             context, QT_TRANSLATE_NOOP("qelora::ReportUploader", "فحص أشعة وتصوير طبي (رنين / مقطعية / X-Ray)"))},
+             kReportUploaderContext, QT_TRANSLATE_NOOP("qelora::ReportUploader", "فحص أشعة وتصوير طبي (رنين / مقطعية / X-Ray)"))},
     };
 }
 
@@ -53,12 +53,12 @@ QString reportFileLabel(const QString &path)
 QString reportFileTypeRefusal()
 {
     return QCoreApplication::translate(
-        context, QT_TRANSLATE_NOOP("qelora::ReportUploader", "صيغة الملف غير مدعومة، يرجى اختيار ملف PDF أو صورة PNG أو JPG"));
+        kReportUploaderContext, QT_TRANSLATE_NOOP("qelora::ReportUploader", "صيغة الملف غير مدعومة، يرجى اختيار ملف PDF أو صورة PNG أو JPG"));
 }
 
 QString uploadFailureText()
 {
-    return QCoreApplication::translate(context, QT_TRANSLATE_NOOP("qelora::ReportUploader", "فشل رفع التقرير الطبي"));
+    return QCoreApplication::translate(kReportUploaderContext, QT_TRANSLATE_NOOP("qelora::ReportUploader", "فشل رفع التقرير الطبي"));
 }
 
 MultipartForm investigationForm(const QString &path, const QString &typeCode, const QString &notes,
@@ -179,7 +179,7 @@ void ReportUploadForm::setNotes(const QString &notes)
 QString ReportUploadForm::fileLabel() const
 {
     if (m_filePath.isEmpty())
-        return QCoreApplication::translate(context, QT_TRANSLATE_NOOP("qelora::ReportUploader", "إرفاق ملف التقرير *"));
+        return QCoreApplication::translate(kReportUploaderContext, QT_TRANSLATE_NOOP("qelora::ReportUploader", "إرفاق ملف التقرير *"));
     return reportFileLabel(m_filePath);
 }
 

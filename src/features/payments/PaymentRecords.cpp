@@ -10,18 +10,18 @@ namespace qelora {
 
 namespace {
 
-constexpr const char *context = "qelora::PaymentRecords";
+constexpr const char *kRecordsContext = "qelora::PaymentRecords";
 
-QString tr(const char *source)
+QString recordText(const char *source)
 {
-    return QCoreApplication::translate(context, source);
+    return QCoreApplication::translate(kRecordsContext, source);
 }
 
 } // namespace
 
 QString defaultPaymentDoctorName()
 {
-    return tr(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "الطبيب المعالج"));
+    return recordText(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "الطبيب المعالج"));
 }
 
 FeePaymentArgs feePaymentArgs(qint64 appointmentId, const QHash<QString, QString> &query)
@@ -40,7 +40,7 @@ FeePaymentArgs feePaymentArgs(qint64 appointmentId, const QHash<QString, QString
 
 QString defaultProviderDisplay()
 {
-    return tr(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "طريقة دفع"));
+    return recordText(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "طريقة دفع"));
 }
 
 PaymentMethod readPaymentMethod(const json::ObjectReader &reader)
@@ -76,7 +76,7 @@ QString PaymentStatus::tone() const
 PaymentStatus emptyPaymentStatus()
 {
     PaymentStatus status;
-    status.statusDisplay = tr(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "غير مسدد"));
+    status.statusDisplay = recordText(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "غير مسدد"));
     return status;
 }
 
@@ -86,7 +86,7 @@ PaymentStatus readPaymentStatus(const json::ObjectReader &reader)
     status.hasPayment = reader.trueOnlyWhenTrue("has_payment") || reader.has("id");
     if (status.hasPayment) {
         status.status = QStringLiteral("pending");
-        status.statusDisplay = tr(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "بانتظار التحقق"));
+        status.statusDisplay = recordText(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "بانتظار التحقق"));
     }
     status.status = reader.text("status", status.status);
     status.statusDisplay = reader.text("status_display", status.statusDisplay);
@@ -102,21 +102,21 @@ std::optional<PaymentStatus> readPaymentStatusData(const json::Json &data)
 
 QString paymentStateLine(const PaymentStatus &status)
 {
-    return tr(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "حالة الدفعة: %1")).arg(status.statusDisplay);
+    return recordText(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "حالة الدفعة: %1")).arg(status.statusDisplay);
 }
 
 QString rejectionLine(const PaymentStatus &status)
 {
     if (status.status != QLatin1String("rejected") || !status.rejectionReason)
         return {};
-    return tr(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "سبب الرفض: %1")).arg(*status.rejectionReason);
+    return recordText(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "سبب الرفض: %1")).arg(*status.rejectionReason);
 }
 
 QString referenceLine(const PaymentStatus &status)
 {
     if (status.transactionReference.isEmpty())
         return {};
-    return tr(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "رقم الإشعار: %1")).arg(status.transactionReference);
+    return recordText(QT_TRANSLATE_NOOP("qelora::PaymentRecords", "رقم الإشعار: %1")).arg(status.transactionReference);
 }
 
 QString paymentAmountText(double fee)

@@ -13,17 +13,17 @@
 namespace qelora {
 
 namespace {
-constexpr const char *context = "qelora::PaymentSubmitter";
+constexpr const char *kSubmitterContext = "qelora::PaymentSubmitter";
 
-QString tr(const char *source)
+QString submitterText(const char *source)
 {
-    return QCoreApplication::translate(context, source);
+    return QCoreApplication::translate(kSubmitterContext, source);
 }
 } // namespace
 
 QString paymentSubmitFailureText()
 {
-    return tr(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "تعذر إرسال سند السداد"));
+    return submitterText(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "تعذر إرسال سند السداد"));
 }
 
 PaymentSubmitter::PaymentSubmitter(StateContainer &state) : m_state(state), m_action(new Action(this))
@@ -118,15 +118,15 @@ void FeePaymentForm::setReference(const QString &reference)
 QString FeePaymentForm::receiptLabel() const
 {
     if (m_receiptPath.isEmpty())
-        return tr(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "إرفاق صورة سند الإيداع أو لقطة الشاشة *"));
+        return submitterText(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "إرفاق صورة سند الإيداع أو لقطة الشاشة *"));
     return fileDisplayName(m_receiptPath);
 }
 
 QString FeePaymentForm::submitLabel() const
 {
     if (m_selected && m_selected->isCashDesk())
-        return tr(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "تأكيد السداد نقداً عند الحضور"));
-    return tr(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "إرسال إشعار السداد للمراجعة"));
+        return submitterText(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "تأكيد السداد نقداً عند الحضور"));
+    return submitterText(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "إرسال إشعار السداد للمراجعة"));
 }
 
 bool FeePaymentForm::isRunning() const
@@ -136,7 +136,7 @@ bool FeePaymentForm::isRunning() const
 
 QString FeePaymentForm::fileFilterLabel() const
 {
-    return tr(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "صورة السند"));
+    return submitterText(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "صورة السند"));
 }
 
 QStringList FeePaymentForm::fileExtensions() const
@@ -166,9 +166,9 @@ void FeePaymentForm::chooseReceipt(const QString &path)
 QString FeePaymentForm::validationMessage() const
 {
     if (!m_selected)
-        return tr(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "يرجى اختيار طريقة الدفع أو البنك"));
+        return submitterText(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "يرجى اختيار طريقة الدفع أو البنك"));
     if (!m_selected->isCashDesk() && (m_reference.trimmed().isEmpty() || m_receiptPath.isEmpty()))
-        return tr(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "يرجى إدخال رقم الإشعار/الحوالة وإرفاق صورة السند"));
+        return submitterText(QT_TRANSLATE_NOOP("qelora::PaymentSubmitter", "يرجى إدخال رقم الإشعار/الحوالة وإرفاق صورة السند"));
     return {};
 }
 
