@@ -224,6 +224,48 @@ private slots:
         QCOMPARE(session.accessToken(), std::optional<QString>(QStringLiteral("D")));
     }
 
+    // Reads made while a save is still writing its keys answer with the new
+    // session's values, not with the store's older ones: a token renewal
+    // right after a sign-in needs the new refresh token. Once the save has
+    // ended, or a sign-out has stopped it, the store answers again.
+    void readDuringASaveAnswersWithTheSavedValues()
+    {
+        MemorySecureStore store;
+        store.setValues({{SessionStore::refreshTokenKey, QStringLiteral("OLD")},
+                         {SessionStore::userIdKey, QStringLiteral("1")}});
+        SessionStore session(&store);
+        bool saved = false;
+        session.saveSession("B", "منى", "771234567", "R2", "2", [&](QString error) { saved = error.isEmpty(); });
+        QCOMPARE(store.values().value(SessionStore::refreshTokenKey), QStringLiteral("OLD")); // not written yet
+        std::optional<StoreRead> refresh, userId, name;
+        session.readRefreshToken([&](StoreRead r) { refresh = r; });
+        session.readUserId([&](StoreRead r) { userId = r; });
+        session.readFullName([&](StoreRead r) { name = r; });
+        QVERIFY(!refresh.has_value()); // answered on the event loop only
+        QTRY_VERIFY(refresh && userId && name);
+        QVERIFY(refresh->ok() && userId->ok() && name->ok());
+        QCOMPARE(refresh->value, std::optional<QString>(QStringLiteral("R2")));
+        QCOMPARE(userId->value, std::optional<QString>(QStringLiteral("2")));
+        QCOMPARE(name->value, std::optional<QString>(QStringLiteral("منى")));
+        QTRY_VERIFY(saved);
+
+        // After the save, from the store: a value changed there is seen.
+        store.setValues({{SessionStore::refreshTokenKey, QStringLiteral("R3")}});
+        std::optional<StoreRead> later;
+        session.readRefreshToken([&](StoreRead r) { later = r; });
+        QTRY_VERIFY(later.has_value());
+        QCOMPARE(later->value, std::optional<QString>(QStringLiteral("R3")));
+
+        // A sign-out during a save: nothing of the stopped save is answered.
+        session.saveSession("C", "n", "p", "R4", "4");
+        session.clearSession();
+        std::optional<StoreRead> afterSignOut;
+        session.readRefreshToken([&](StoreRead r) { afterSignOut = r; });
+        QTRY_VERIFY(afterSignOut.has_value());
+        QVERIFY(afterSignOut->ok());
+        QCOMPARE(afterSignOut->value, std::nullopt);
+    }
+
     // A sign-in or sign-out while the stored token is still being read: the
     // late answer neither replaces the new token nor brings the old one back.
     void readOvertakenBySignInOrSignOut_data()

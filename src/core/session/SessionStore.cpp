@@ -1,6 +1,7 @@
 #include "core/session/SessionStore.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace qelora {
 
@@ -36,19 +37,37 @@ void SessionStore::loadAccessToken(Done done)
     });
 }
 
+void SessionStore::readKey(const QString &key, ReadDone done)
+{
+    const auto saving = m_saving.constFind(key);
+    if (saving == m_saving.cend()) {
+        m_backend->read(key, std::move(done));
+        return;
+    }
+    // Answered on the event loop, as the store answers.
+    QTimer::singleShot(0, this, [done = std::move(done), value = *saving] { done(StoreRead{value, QString()}); });
+}
+
 void SessionStore::saveSession(const QString &access, const QString &fullName, const QString &phone,
                                const QString &refresh, const QString &userId, Done done)
 {
     const quint64 generation = ++m_generation;
     setAccessToken(access);
+    const QList<std::pair<QString, QString>> values = {{accessTokenKey, access},
+                                                       {refreshTokenKey, refresh},
+                                                       {userIdKey, userId},
+                                                       {fullNameKey, fullName},
+                                                       {phoneKey, phone}};
+    m_saving.clear();
+    for (const auto &[key, value] : values)
+        m_saving.insert(key, value);
     QPointer<SessionStore> self(this);
-    writeFrom(generation,
-              {{accessTokenKey, access},
-               {refreshTokenKey, refresh},
-               {userIdKey, userId},
-               {fullNameKey, fullName},
-               {phoneKey, phone}},
+    writeFrom(generation, values,
               [self, access, generation, done = std::move(done)](QString error) {
+                  // Written or failed: reads go to the store again. A newer
+                  // save's values, or a clear, are left alone.
+                  if (self && self->m_generation == generation)
+                      self->m_saving.clear();
                   if (!self || (error.isEmpty() && self->m_generation == generation)) {
                       if (done)
                           done(error);
@@ -106,6 +125,7 @@ void SessionStore::writeFrom(quint64 generation, QList<std::pair<QString, QStrin
 void SessionStore::clearSession(Done done)
 {
     m_clearedAt = ++m_generation;
+    m_saving.clear();
     setAccessToken(std::nullopt);
     m_backend->remove(allKeys(), [done = std::move(done)](QString error) {
         if (done)

@@ -2,6 +2,7 @@
 
 #include "core/session/SecureStoreBackend.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -50,16 +51,20 @@ public:
     // the newer state alone.
     quint64 generation() const { return m_generation; }
 
-    void readRefreshToken(ReadDone done) { m_backend->read(refreshTokenKey, std::move(done)); }
-    void readUserId(ReadDone done) { m_backend->read(userIdKey, std::move(done)); }
-    void readFullName(ReadDone done) { m_backend->read(fullNameKey, std::move(done)); }
-    void readPhone(ReadDone done) { m_backend->read(phoneKey, std::move(done)); }
+    // A read made while a save is writing its keys answers with the value
+    // being saved, not with what the store still holds from before (a token
+    // renewal right after a sign-in needs the new refresh token).
+    void readRefreshToken(ReadDone done) { readKey(refreshTokenKey, std::move(done)); }
+    void readUserId(ReadDone done) { readKey(userIdKey, std::move(done)); }
+    void readFullName(ReadDone done) { readKey(fullNameKey, std::move(done)); }
+    void readPhone(ReadDone done) { readKey(phoneKey, std::move(done)); }
 
 signals:
     void accessTokenChanged();
 
 private:
     void setAccessToken(std::optional<QString> token);
+    void readKey(const QString &key, ReadDone done);
     // Writes the keys one after the other while the generation holds.
     void writeFrom(quint64 generation, QList<std::pair<QString, QString>> pending, Done done);
 
@@ -67,6 +72,8 @@ private:
     std::optional<QString> m_accessToken;
     quint64 m_generation = 0;
     quint64 m_clearedAt = 0; // the generation of the last clear
+    // The values of the save in progress, by key, until its last write ends.
+    QHash<QString, QString> m_saving;
 };
 
 } // namespace qelora
