@@ -18,6 +18,7 @@
 #include <QtTest>
 
 using namespace qelora;
+using qelora::test::workingDay;
 
 namespace {
 
@@ -27,16 +28,6 @@ const QString demoPhone = QStringLiteral("774234456");
 QString freshPhone()
 {
     return QStringLiteral("77%1").arg(QRandomGenerator::global()->bounded(1000000, 9999999));
-}
-
-// The next day from today + `offset` on which the sandbox's doctor 1 works
-// (every evening but Friday's).
-QDate workingDay(int offset)
-{
-    QDate day = QDate::currentDate().addDays(offset);
-    while (day.dayOfWeek() == Qt::Friday)
-        day = day.addDays(1);
-    return day;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QString>
@@ -89,5 +90,15 @@ private:
     int m_doctorPort = 0;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };
+
+// The first day from today + `offset` on which the seeded sandbox's first
+// doctor works (every evening but Friday's).
+inline QDate workingDay(int offset)
+{
+    QDate day = QDate::currentDate().addDays(offset);
+    while (day.dayOfWeek() == Qt::Friday)
+        day = day.addDays(1);
+    return day;
+}
 
 } // namespace qelora::test

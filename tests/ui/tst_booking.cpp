@@ -19,6 +19,7 @@
 Q_IMPORT_QML_PLUGIN(QeloraPlugin)
 
 using namespace qelora;
+using qelora::test::workingDay;
 
 namespace {
 
@@ -83,16 +84,6 @@ struct Screen
         return times;
     }
 };
-
-// The next day from today + `offset` on which the sandbox's doctor 1 works
-// (every evening but Friday's).
-QDate workingDay(int offset)
-{
-    QDate day = QDate::currentDate().addDays(offset);
-    while (day.dayOfWeek() == Qt::Friday)
-        day = day.addDays(1);
-    return day;
-}
 
 QVariant noon(const QDate &day) { return QDateTime(day, QTime(12, 0)); }
 

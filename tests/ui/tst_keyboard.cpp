@@ -14,18 +14,9 @@
 Q_IMPORT_QML_PLUGIN(QeloraPlugin)
 
 using namespace qelora;
+using qelora::test::workingDay;
 
 namespace {
-
-// The day from today + `offset` on which the sandbox's first doctor works
-// (every evening but Friday's).
-QDate workingDay(int offset)
-{
-    QDate day = QDate::currentDate().addDays(offset);
-    while (day.dayOfWeek() == Qt::Friday)
-        day = day.addDays(1);
-    return day;
-}
 
 // The keyboard of one window.
 struct Keys

@@ -15,6 +15,7 @@
 Q_IMPORT_QML_PLUGIN(QeloraPlugin)
 
 using namespace qelora;
+using qelora::test::workingDay;
 
 namespace {
 
@@ -31,16 +32,6 @@ QQuickItem *find(test::QuickHarness &h, const QString &name)
     if (auto *item = top->findChild<QQuickItem *>(name))
         return item;
     return test::itemNamed(top, name);
-}
-
-// The next day from today + `offset` on which the sandbox's doctor 1 works
-// (every evening but Friday's).
-QDate workingDay(int offset)
-{
-    QDate day = QDate::currentDate().addDays(offset);
-    while (day.dayOfWeek() == Qt::Friday)
-        day = day.addDays(1);
-    return day;
 }
 
 } // namespace
